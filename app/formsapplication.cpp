@@ -1,0 +1,40 @@
+#include "app/formsapplication.h"
+
+#include "app/forms.h"
+
+#include <QMessageBox>
+
+#include <exception>
+
+using namespace Qt::StringLiterals;
+
+FormsApplication::FormsApplication(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    setApplicationName(u"Kovund"_s);
+    setApplicationDisplayName(u"Kovund"_s);
+    setOrganizationName(u"Dalvreck"_s);
+    setApplicationVersion(u"1.00"_s);
+    // The program ends through its exit button or a window's close box, never
+    // because the page it has just passed was hidden.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool FormsApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        reportError(QString::fromLocal8Bit(error.what()));
+    } catch (...) {
+        reportError(u"неизвестная ошибка"_s);
+    }
+    return true;
+}
+
+void FormsApplication::reportError(const QString &what)
+{
+    QMessageBox::critical(nullptr, u"Ошибка"_s,
+                          u"Программа будет закрыта из-за ошибки: %1"_s.arg(what));
+    Forms::instance().end(EXIT_FAILURE);
+}

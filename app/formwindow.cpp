@@ -1,0 +1,123 @@
+#include "app/formwindow.h"
+
+#include "app/commandbutton.h"
+#include "app/forms.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPixmap>
+#include <QRadioButton>
+#include <QScreen>
+
+FormWindow::FormWindow(const QString &caption, Runtime::TwipsSize clientSize)
+{
+    setWindowTitle(caption);
+    // The controls stand where the definition puts them, so the window keeps its size.
+    setFixedSize(clientSize.toPixels());
+}
+
+namespace {
+// The frame that the desktop put around the last window shown; all windows of
+// the quiz get the same kind of frame, so it stands in for a window's own frame
+// until that is known.
+QMargins s_frameMargins;
+} // namespace
+
+void FormWindow::showForm()
+{
+    const bool firstShowing = !m_placed;
+    if (firstShowing)
+        placeInScreenCentre(s_frameMargins);
+    if (m_firstFocus)
+        m_firstFocus->setFocus(Qt::OtherFocusReason);
+    show();
+    if (firstShowing) {
+        m_placed = true;
+        const QMargins frame(geometry().left() - frameGeometry().left(),
+                             geometry().top() - frameGeometry().top(),
+                             frameGeometry().right() - geometry().right(),
+                             frameGeometry().bottom() - geometry().bottom());
+        if (frame != s_frameMargins) {
+            s_frameMargins = frame;
+            placeInScreenCentre(frame);
+        }
+    }
+    activateWindow();
+}
+
+void FormWindow::hideForm()
+{
+    hide();
+}
+
+void FormWindow::placeInScreenCentre(QMargins frame)
+{
+    const QScreen *target = screen();
+    if (!target)
+        return;
+    // The frame is counted in, so that the whole window, title bar and all, stands centred.
+    const QRect available = target->availableGeometry();
+    const QSize outer = size().grownBy(frame);
+    move(available.left() + (available.width() - outer.width()) / 2,
+         available.top() + (available.height() - outer.height()) / 2);
+}
+
+QLabel *FormWindow::addLabel(const QString &name, Runtime::TwipsRect rect, Runtime::FontDef font,
+                             bool fixedBlack, const QString &text)
+{
+    auto *label = new QLabel(text, this);
+    label->setObjectName(name);
+    label->setGeometry(rect.toPixels());
+    label->setFont(Runtime::formFont(font));
+    label->setAlignment(Qt::AlignCenter);
+    if (fixedBlack) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+CommandButton *FormWindow::addCommandButton(const QString &name, Runtime::TwipsRect rect,
+                                            Runtime::FontDef font, const QString &text)
+{
+    auto *button = new CommandButton(text, this);
+    button->setObjectName(name);
+    button->setGeometry(rect.toPixels());
+    button->setFont(Runtime::formFont(font));
+    return button;
+}
+
+QRadioButton *FormWindow::addOptionButton(const QString &name, Runtime::TwipsRect rect)
+{
+    auto *option = new QRadioButton(this);
+    option->setObjectName(name);
+    option->setGeometry(rect.toPixels());
+    return option;
+}
+
+QLabel *FormWindow::addPictureBox(const QString &name, Runtime::TwipsRect rect,
+                                  const QString &picture)
+{
+    auto *box = new QLabel(this);
+    box->setObjectName(name);
+    box->setGeometry(rect.toPixels());
+    // Drawn unscaled from the top-left corner; whatever passes the box is cut off.
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    box->setPixmap(QPixmap(picture));
+    return box;
+}
+
+void FormWindow::setFirstFocus(QWidget *widget)
+{
+    m_firstFocus = widget;
+    widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::closeEvent(QCloseEvent *event)
+{
+    // Closing any window from its frame ends the quiz, as the exit button does;
+    // otherwise the hidden pages would keep the program running with nothing on screen.
+    event->accept();
+    Forms::instance().end();
+}
