@@ -1,6 +1,5 @@
 #include "quizdriver.h"
 
-#include "app/forms.h"
 #include "pages/answerkey.h"
 #include "pages/questionpage.h"
 
@@ -9,12 +8,13 @@
 #include <QRadioButton>
 #include <QTest>
 
-QuizDriver::QuizDriver(Forms &forms)
-    : m_forms(forms)
+QuizDriver::QuizDriver(Start start)
 {
+    if (start == Start::Now)
+        m_forms.start();
 }
 
-QuestionPage &QuizDriver::page(int number) const
+QuestionPage &QuizDriver::page(int number)
 {
     return m_forms.page(formName(number));
 }
@@ -52,7 +52,7 @@ int QuizDriver::wrongOption(int page)
     return rightOption(page) == 1 ? 2 : 1;
 }
 
-void QuizDriver::pass(int wrong) const
+void QuizDriver::pass(int wrong)
 {
     QuestionPage *current = currentPage();
     QVERIFY2(current, "no single question page is on screen");
@@ -61,7 +61,7 @@ void QuizDriver::pass(int wrong) const
     choose(*current, rightOption(current->number()));
 }
 
-void QuizDriver::passUpTo(int page) const
+void QuizDriver::passUpTo(int page)
 {
     while (QuestionPage *current = currentPage()) {
         if (current->number() >= page)

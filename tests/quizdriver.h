@@ -1,21 +1,23 @@
 #pragma once
 
-#include "app/formname.h"
+#include "app/forms.h"
 
 #include <QList>
 
-class Forms;
 class QuestionPage;
 class QWidget;
 
-// Drives the quiz's windows as a person would, with mouse clicks on the
+// One run of the quiz, driven as a person would, with mouse clicks on the
 // controls they can see.
 class QuizDriver
 {
 public:
-    explicit QuizDriver(Forms &forms);
+    enum class Start { Now, Later };
+    explicit QuizDriver(Start start = Start::Now);
 
-    QuestionPage &page(int number) const;
+    Forms &forms() { return m_forms; }
+
+    QuestionPage &page(int number);
     // The page now on screen; fails the test when it isn't exactly one question page.
     QuestionPage *currentPage() const;
 
@@ -32,11 +34,11 @@ public:
     static int wrongOption(int page);
 
     // Answers the current page wrong `wrong` times, then right.
-    void pass(int wrong = 0) const;
-    void passUpTo(int page) const;
+    void pass(int wrong = 0);
+    void passUpTo(int page);
 
     static QList<QWidget *> visibleWindows();
 
 private:
-    Forms &m_forms;
+    Forms m_forms;
 };

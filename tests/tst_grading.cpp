@@ -31,21 +31,20 @@ private Q_SLOTS:
 private:
     void play(const WrongPattern &wrong);
 
-    std::optional<Forms> m_forms;
     std::optional<QuizDriver> m_driver;
+    Forms *m_forms = nullptr;
 };
 
 void TestGrading::init()
 {
-    m_forms.emplace();
-    m_driver.emplace(*m_forms);
-    m_forms->start();
+    m_driver.emplace();
+    m_forms = &m_driver->forms();
 }
 
 void TestGrading::cleanup()
 {
+    m_forms = nullptr;
     m_driver.reset();
-    m_forms.reset();
 }
 
 void TestGrading::play(const WrongPattern &wrong)
@@ -108,7 +107,7 @@ void TestGrading::scoreReadsPageTenCountNotItsMark()
     // holds its count, not the mark it showed before.
     QString seenByResult;
     bool pageTenVisible = false;
-    connect(&*m_forms, &Forms::loaded, this, [&](FormName name) {
+    connect(m_forms, &Forms::loaded, this, [&](FormName name) {
         if (name == FormName::Form11) {
             seenByResult = last.label2()->text();
             pageTenVisible = last.isVisible();

@@ -64,21 +64,20 @@ private Q_SLOTS:
     void exitButtonEndsTheProgram();
 
 private:
-    std::optional<Forms> m_forms;
     std::optional<QuizDriver> m_driver;
+    Forms *m_forms = nullptr;
 };
 
 void TestPageChain::init()
 {
-    m_forms.emplace();
-    m_driver.emplace(*m_forms);
-    m_forms->start();
+    m_driver.emplace();
+    m_forms = &m_driver->forms();
 }
 
 void TestPageChain::cleanup()
 {
+    m_forms = nullptr;
     m_driver.reset();
-    m_forms.reset();
 }
 
 void TestPageChain::answerKey_data()
@@ -188,9 +187,9 @@ void TestPageChain::passingShowsNextThenHides()
 void TestPageChain::eachWindowLoadedOnceInOrder()
 {
     cleanup();
-    m_forms.emplace();
-    m_driver.emplace(*m_forms);
-    QSignalSpy loads(&*m_forms, &Forms::loaded);
+    m_driver.emplace(QuizDriver::Start::Later);
+    m_forms = &m_driver->forms();
+    QSignalSpy loads(m_forms, &Forms::loaded);
     m_forms->start();
     for (int page = 1; page <= 10; ++page)
         m_driver->pass(1);
@@ -244,7 +243,7 @@ void TestPageChain::closeBoxEndsTheProgram()
 {
     QFETCH(int, page);
     m_driver->passUpTo(page);
-    QSignalSpy ended(&*m_forms, &Forms::ended);
+    QSignalSpy ended(m_forms, &Forms::ended);
     QList<QWidget *> visible = QuizDriver::visibleWindows();
     QCOMPARE(visible.size(), 1);
     visible.first()->close();
@@ -268,7 +267,7 @@ void TestPageChain::exitButtonEndsTheProgram()
     m_driver->passUpTo(11);
     ResultPage &result = m_forms->result();
     QVERIFY(result.isVisible());
-    QSignalSpy ended(&*m_forms, &Forms::ended);
+    QSignalSpy ended(m_forms, &Forms::ended);
     if (byKeyboard) {
         QVERIFY(QTest::qWaitForWindowActive(&result));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -32,21 +32,20 @@ private Q_SLOTS:
     void counterStopsAtItsLimit();
 
 private:
-    std::optional<Forms> m_forms;
     std::optional<QuizDriver> m_driver;
+    Forms *m_forms = nullptr;
 };
 
 void TestQuestionPage::init()
 {
-    m_forms.emplace();
-    m_driver.emplace(*m_forms);
-    m_forms->start();
+    m_driver.emplace();
+    m_forms = &m_driver->forms();
 }
 
 void TestQuestionPage::cleanup()
 {
+    m_forms = nullptr;
     m_driver.reset();
-    m_forms.reset();
 }
 
 void TestQuestionPage::startsOnPageOneWaiting()

@@ -77,16 +77,12 @@ void TestSoak::randomSessionsFollowTheModel()
     QRandomGenerator random(seed);
     constexpr int Steps = 40000;
 
-    std::optional<Forms> forms;
     std::optional<QuizDriver> driver;
     QuizModel model;
     int runs = 0;
     const auto newRun = [&] {
         driver.reset();
-        forms.reset();
-        forms.emplace();
-        driver.emplace(*forms);
-        forms->start();
+        driver.emplace();
         model = QuizModel();
         ++runs;
     };
@@ -95,7 +91,7 @@ void TestSoak::randomSessionsFollowTheModel()
     for (int step = 0; step < Steps; ++step) {
         const QString where = u"seed %1, step %2"_s.arg(seed).arg(step);
         if (model.current == 11) {
-            ResultPage &result = forms->result();
+            ResultPage &result = driver->forms().result();
             QVERIFY2(result.isVisible(), qPrintable(where));
             QCOMPARE(result.label2()->text(), model.score());
             newRun();
