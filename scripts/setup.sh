@@ -27,7 +27,8 @@ kovund_install() {
 }
 
 kovund_build() {
-    cmake -S "$KOVUND_ROOT" -B "$KOVUND_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    cmake -S "$KOVUND_ROOT" -B "$KOVUND_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DKOVUND_BUILD_TOOLS=ON "$@"
     cmake --build "$KOVUND_BUILD" --parallel
 }
 

@@ -59,6 +59,57 @@ QImage TestRendering::renderPage(int page)
     return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+namespace {
+// Whether a device pixel of the drawn page shows what the picture holds there:
+// each of its channels lies within those of the bitmap pixels it covers, give or
+// take a little. Unscaled, that is the one bitmap pixel beneath it; scaled, the
+// pixels under its footprint, widened by half a pixel for the blending of smooth scaling.
+bool showsPicture(const QImage &shown, QPoint device, const QImage &picture, QPoint boxAt)
+{
+    const qreal scale = shown.devicePixelRatio();
+    const qreal blend = scale == 1.0 ? 0.0 : 0.5;
+    const QPointF from = QPointF(device) / scale - QPointF(boxAt) - QPointF(blend, blend);
+    const QPointF to = QPointF(device + QPoint(1, 1)) / scale - QPointF(boxAt)
+                       + QPointF(blend, blend);
+    const QPoint first(qFloor(from.x()), qFloor(from.y()));
+    const QPoint last(qCeil(to.x()) - 1, qCeil(to.y()) - 1);
+    int low[3] = {255, 255, 255};
+    int high[3] = {0, 0, 0};
+    for (int y = first.y(); y <= last.y(); ++y) {
+        for (int x = first.x(); x <= last.x(); ++x) {
+            const QPoint at(x, y);
+            if (!picture.valid(at))
+                continue;
+            const QColor c = picture.pixelColor(at);
+            const int channels[3] = {c.red(), c.green(), c.blue()};
+            for (int i = 0; i < 3; ++i) {
+                low[i] = qMin(low[i], channels[i]);
+                high[i] = qMax(high[i], channels[i]);
+            }
+        }
+    }
+    const QColor seen = shown.pixelColor(device);
+    const int channels[3] = {seen.red(), seen.green(), seen.blue()};
+    constexpr int Slack = 8;
+    for (int i = 0; i < 3; ++i) {
+        if (channels[i] < low[i] - Slack || channels[i] > high[i] + Slack)
+            return false;
+    }
+    return true;
+}
+
+QRect deviceRect(const QRect &logical, qreal scale)
+{
+    return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale).toAlignedRect();
+}
+
+QImage pictureOf(int page)
+{
+    return QImage(u":/assets/page%1.bmp"_s.arg(page, 2, 10, QLatin1Char('0')))
+        .convertToFormat(QImage::Format_RGB32);
+}
+} // namespace
+
 void TestRendering::pictureFillsItsBox()
 {
     QFETCH(int, page);
@@ -67,37 +118,30 @@ void TestRendering::pictureFillsItsBox()
     const qreal scale = shown.devicePixelRatio();
     const QuestionPage &window = m_forms->page(formName(page));
     const QRect box = window.findChild<QLabel *>(u"Picture1"_s)->geometry();
-    const QImage picture = QImage(u":/assets/page%1.bmp"_s.arg(page, 2, 10, QLatin1Char('0')))
-                               .convertToFormat(QImage::Format_RGB32);
+    const QImage picture = pictureOf(page);
     QVERIFY(!picture.isNull());
 
-    // Sampled at the middle of every logical pixel that both the box and the
-    // bitmap cover and that no option button lies over.
-    const QRect covered = QRect(QPoint(0, 0), picture.size()) & QRect(QPoint(0, 0), box.size())
-                          & QRect(QPoint(0, 0), window.size() - QSize(box.x(), box.y()));
+    // Every device pixel where the bitmap is seen: inside its box, inside the window,
+    // and clear of the option buttons.
+    const QRect seen = box & QRect(box.topLeft(), picture.size()) & window.rect();
+    const QRect area = deviceRect(seen, scale).adjusted(1, 1, -1, -1);
     QList<QRect> buttons;
     for (const QRadioButton *option : window.findChildren<QRadioButton *>())
-        buttons.append(option->geometry().translated(-box.topLeft()));
+        buttons.append(deviceRect(option->geometry(), scale).adjusted(-1, -1, 1, 1));
     int mismatches = 0;
-    for (int y = covered.top(); y <= covered.bottom(); ++y) {
-        for (int x = covered.left(); x <= covered.right(); ++x) {
-            const QPoint at(x, y);
+    QPoint first;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint device(x, y);
             if (std::any_of(buttons.begin(), buttons.end(),
-                            [&](const QRect &b) { return b.contains(at); }))
+                            [&](const QRect &b) { return b.contains(device); }))
                 continue;
-            const QPointF device = (QPointF(box.topLeft() + at) + QPointF(0.5, 0.5)) * scale;
-            const QColor seen = shown.pixelColor(int(device.x()), int(device.y()));
-            const QColor want = picture.pixelColor(at);
-            if (qAbs(seen.red() - want.red()) > 8 || qAbs(seen.green() - want.green()) > 8
-                || qAbs(seen.blue() - want.blue()) > 8) {
-                if (mismatches++ == 0)
-                    qWarning() << "first difference at" << at << seen << want;
-            }
+            if (!showsPicture(shown, device, picture, box.topLeft()) && mismatches++ == 0)
+                first = device;
         }
     }
-    // Scaling may soften the edges of letters, never move the picture.
-    const int allowed = scale == 1.0 ? 0 : covered.width() * covered.height() / 50;
-    QVERIFY2(mismatches <= allowed, qPrintable(u"%1 pixels differ"_s.arg(mismatches)));
+    QVERIFY2(mismatches == 0, qPrintable(u"%1 pixels differ, the first at %2,%3"_s.arg(mismatches)
+                                             .arg(first.x()).arg(first.y())));
 }
 
 void TestRendering::optionIndicatorsStayInTheirSquares()
@@ -106,24 +150,24 @@ void TestRendering::optionIndicatorsStayInTheirSquares()
     const QImage shown = renderPage(page);
     QVERIFY(!shown.isNull());
     const qreal scale = shown.devicePixelRatio();
+    const QuestionPage &window = m_forms->page(formName(page));
+    const QPoint boxAt = window.findChild<QLabel *>(u"Picture1"_s)->geometry().topLeft();
+    const QImage picture = pictureOf(page);
     const QColor background(221, 221, 221);
-    for (const QRadioButton *option : m_forms->page(formName(page)).findChildren<QRadioButton *>()) {
-        const QRectF square(QRectF(option->geometry()).topLeft() * scale,
-                            QRectF(option->geometry()).size() * scale);
-        const QRect inside = square.toAlignedRect();
-        // The ring of device pixels just outside the square shows the picture's margin.
-        const QRect ring = square.adjusted(-2, -2, 2, 2).toAlignedRect();
+    for (const QRadioButton *option : window.findChildren<QRadioButton *>()) {
+        const QRect square = deviceRect(option->geometry(), scale);
+        // Around the square the picture shows through; inside it the indicator is drawn.
+        const QRect ring = square.adjusted(-2, -2, 2, 2);
         int drawn = 0;
         for (int y = ring.top(); y <= ring.bottom(); ++y) {
             for (int x = ring.left(); x <= ring.right(); ++x) {
-                const QColor seen = shown.pixelColor(x, y);
-                const bool isBackground = seen == background;
-                if (square.adjusted(-0.5, -0.5, 0.5, 0.5).contains(QPointF(x + 0.5, y + 0.5))) {
-                    drawn += isBackground ? 0 : 1;
-                } else if (!inside.contains(x, y)) {
-                    QVERIFY2(isBackground, qPrintable(u"%1 draws outside its square at %2,%3"_s
-                                                          .arg(option->objectName())
-                                                          .arg(x).arg(y)));
+                const QPoint device(x, y);
+                if (square.contains(device)) {
+                    drawn += shown.pixelColor(device) == background ? 0 : 1;
+                } else {
+                    QVERIFY2(showsPicture(shown, device, picture, boxAt),
+                             qPrintable(u"%1 draws outside its square at %2,%3"_s
+                                            .arg(option->objectName()).arg(x).arg(y)));
                 }
             }
         }
