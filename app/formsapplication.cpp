@@ -11,8 +11,9 @@ using namespace Qt::StringLiterals;
 FormsApplication::FormsApplication(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // No display name: Qt would add it to every window's caption ("1 — Kovund"),
+    // and each window's caption is its own, "1" to "10" and "Результат".
     setApplicationName(u"Kovund"_s);
-    setApplicationDisplayName(u"Kovund"_s);
     setOrganizationName(u"Dalvreck"_s);
     setApplicationVersion(u"1.00"_s);
     // The program ends through its exit button or a window's close box, never

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMoveEvent>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
@@ -26,23 +27,41 @@ QMargins s_frameMargins;
 void FormWindow::showForm()
 {
     const bool firstShowing = !m_placed;
-    if (firstShowing)
-        placeInScreenCentre(s_frameMargins);
+    if (firstShowing) {
+        m_placedFrame = s_frameMargins;
+        placeInScreenCentre(m_placedFrame);
+    }
     if (m_firstFocus)
         m_firstFocus->setFocus(Qt::OtherFocusReason);
     show();
     if (firstShowing) {
         m_placed = true;
-        const QMargins frame(geometry().left() - frameGeometry().left(),
-                             geometry().top() - frameGeometry().top(),
-                             frameGeometry().right() - geometry().right(),
-                             frameGeometry().bottom() - geometry().bottom());
-        if (frame != s_frameMargins) {
-            s_frameMargins = frame;
-            placeInScreenCentre(frame);
-        }
+        followFrame();
     }
     activateWindow();
+}
+
+void FormWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    // A window manager puts its frame round a window only some time after the
+    // window is shown; the window learns of the frame from the move that follows.
+    if (m_placed)
+        followFrame();
+}
+
+void FormWindow::followFrame()
+{
+    // No frame known is no news: the window manager may not have framed the window yet.
+    const QMargins frame(geometry().left() - frameGeometry().left(),
+                         geometry().top() - frameGeometry().top(),
+                         frameGeometry().right() - geometry().right(),
+                         frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull() || frame == m_placedFrame)
+        return;
+    m_placedFrame = frame;
+    s_frameMargins = frame;
+    placeInScreenCentre(frame);
 }
 
 void FormWindow::hideForm()

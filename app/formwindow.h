@@ -37,12 +37,15 @@ protected:
     void setFirstFocus(QWidget *widget);
 
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
     void placeInScreenCentre(QMargins frame);
+    void followFrame();
 
     QWidget *m_firstFocus = nullptr;
     bool m_placed = false;
+    QMargins m_placedFrame; // the frame the window was centred with
 
     friend class Forms;
 };

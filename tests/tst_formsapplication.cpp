@@ -14,18 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// A control whose click handler fails.
-class FailingButton : public QPushButton
-{
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void mousePressEvent(QMouseEvent *) override { throw std::runtime_error("disk on fire"); }
-};
-} // namespace
-
 // An error inside an event handler is reported to the user and ends the program
 // with a failure status; it never reaches the event loop.
 class TestFormsApplication : public QObject
@@ -42,11 +30,12 @@ void TestFormsApplication::errorInHandlerIsReportedAndEnds()
     Forms forms;
     forms.start();
     QuestionPage &page = forms.page(FormName::Form1);
-    auto *failing = new FailingButton(u"x"_s, &page);
-    failing->setGeometry(0, 0, 10, 10);
-    failing->show();
 
     QString reported;
+    QSignalSpy ended(&forms, &Forms::ended);
+    // A handler that fails, run by the event loop as every handler is.
+    QTimer::singleShot(0, &page, [] { throw std::runtime_error("disk on fire"); });
+    // Runs inside the message box's own event loop, once the box is up.
     QTimer::singleShot(0, this, [&reported] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
@@ -54,8 +43,7 @@ void TestFormsApplication::errorInHandlerIsReportedAndEnds()
         reported = box->text();
         box->accept();
     });
-    QSignalSpy ended(&forms, &Forms::ended);
-    QTest::mouseClick(failing, Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([&] { return !ended.isEmpty(); }));
 
     QVERIFY2(reported.contains(u"disk on fire"_s), qPrintable(reported));
     QCOMPARE(ended.size(), 1);
