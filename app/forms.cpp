@@ -17,10 +17,7 @@ Forms::Forms()
     s_instance = this;
 }
 
-Forms::~Forms()
-{
-    s_instance = nullptr;
-}
+Forms::~Forms() { s_instance = nullptr; }
 
 Forms &Forms::instance()
 {
@@ -49,20 +46,14 @@ QuestionPage &Forms::page(FormName name)
     return static_cast<QuestionPage &>(window(name));
 }
 
-ResultPage &Forms::result()
-{
-    return static_cast<ResultPage &>(window(FormName::Form11));
-}
+ResultPage &Forms::result() { return static_cast<ResultPage &>(window(FormName::Form11)); }
 
 FormWindow *Forms::existing(FormName name) const
 {
     return m_windows.at(formNumber(name) - 1).get();
 }
 
-void Forms::start()
-{
-    window(FormName::Form1).showForm();
-}
+void Forms::start() { window(FormName::Form1).showForm(); }
 
 void Forms::end(int status)
 {

@@ -64,10 +64,7 @@ void FormWindow::followFrame()
     placeInScreenCentre(frame);
 }
 
-void FormWindow::hideForm()
-{
-    hide();
-}
+void FormWindow::hideForm() { hide(); }
 
 void FormWindow::placeInScreenCentre(QMargins frame)
 {

@@ -16,10 +16,7 @@ QFont formFont(FontDef def)
     return font;
 }
 
-qint16 optionValue(const QAbstractButton &option)
-{
-    return option.isChecked() ? True : False;
-}
+qint16 optionValue(const QAbstractButton &option) { return option.isChecked() ? True : False; }
 
 QString countText(qint32 value)
 {

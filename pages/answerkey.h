@@ -8,10 +8,10 @@
 
 // What one option button of a question page stands for.
 enum class Choice : quint8 {
-    Right,     // passes the page
-    Doubt,     // wrong: marks "?"
-    BadGuess,  // wrong: marks "???"
-    Absent,    // the page has no such button
+    Right,    // passes the page
+    Doubt,    // wrong: marks "?"
+    BadGuess, // wrong: marks "???"
+    Absent,   // the page has no such button
 };
 
 // One question page's row of the answer key: its options from the top down and

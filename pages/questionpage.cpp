@@ -28,8 +28,8 @@ QuestionPage::QuestionPage(int number)
     // Created back to front: a later sibling is drawn over an earlier one and
     // gets the click where the two meet.
     m_Label2 = addLabel(u"Label2"_s, layout.label(), PageLayout::LabelFont, layout.labelFixedBlack);
-    m_Command1 = addCommandButton(u"Command1"_s, layout.command(), PageLayout::CommandFont,
-                                  u"Далее"_s);
+    m_Command1
+        = addCommandButton(u"Command1"_s, layout.command(), PageLayout::CommandFont, u"Далее"_s);
     m_Picture1 = addPictureBox(u"Picture1"_s, layout.picture, pictureResource(number));
     const int options = AnswerKey::row(number).optionCount();
     for (int i = 0; i < options; ++i)
@@ -45,20 +45,14 @@ QuestionPage::QuestionPage(int number)
     connect(m_Command1, &QPushButton::clicked, this, &QuestionPage::NextClick);
 }
 
-QPushButton *QuestionPage::command1() const
-{
-    return m_Command1;
-}
+QPushButton *QuestionPage::command1() const { return m_Command1; }
 
 QRadioButton *QuestionPage::option(int index) const
 {
     return index >= 1 && index <= 3 ? m_Option[index - 1] : nullptr;
 }
 
-void QuestionPage::PageLoad()
-{
-    m_WrongAttempts = 0;
-}
+void QuestionPage::PageLoad() { m_WrongAttempts = 0; }
 
 void QuestionPage::NextClick()
 {

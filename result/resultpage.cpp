@@ -29,10 +29,7 @@ ResultPage::ResultPage()
     connect(m_Command1, &QPushButton::clicked, this, &ResultPage::ExitClick);
 }
 
-QPushButton *ResultPage::command1() const
-{
-    return m_Command1;
-}
+QPushButton *ResultPage::command1() const { return m_Command1; }
 
 void ResultPage::ResultLoad()
 {
@@ -47,7 +44,4 @@ void ResultPage::ResultLoad()
     m_Label2->setText(Runtime::countText(m_Score));
 }
 
-void ResultPage::ExitClick()
-{
-    Forms::instance().end();
-}
+void ResultPage::ExitClick() { Forms::instance().end(); }

@@ -14,10 +14,7 @@ QuizDriver::QuizDriver(Start start)
         m_forms.start();
 }
 
-QuestionPage &QuizDriver::page(int number)
-{
-    return m_forms.page(formName(number));
-}
+QuestionPage &QuizDriver::page(int number) { return m_forms.page(formName(number)); }
 
 QuestionPage *QuizDriver::currentPage() const
 {
@@ -47,10 +44,7 @@ int QuizDriver::rightOption(int page)
     return int(std::find(options.begin(), options.end(), Choice::Right) - options.begin()) + 1;
 }
 
-int QuizDriver::wrongOption(int page)
-{
-    return rightOption(page) == 1 ? 2 : 1;
-}
+int QuizDriver::wrongOption(int page) { return rightOption(page) == 1 ? 2 : 1; }
 
 void QuizDriver::pass(int wrong)
 {

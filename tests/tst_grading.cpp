@@ -1,7 +1,7 @@
 #include "app/forms.h"
 #include "pages/questionpage.h"
-#include "result/resultpage.h"
 #include "quizdriver.h"
+#include "result/resultpage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -62,18 +62,25 @@ void TestGrading::score_data()
     QTest::addColumn<double>("totalWrong");
     QTest::addColumn<QString>("shown");
 
-    QTest::newRow("no wrong answer") << WrongPattern{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0 << u" 5"_s;
-    QTest::newRow("one wrong answer") << WrongPattern{0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 1.0 << u" 4"_s;
+    QTest::newRow("no wrong answer")
+        << WrongPattern{0, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0 << u" 5"_s;
+    QTest::newRow("one wrong answer")
+        << WrongPattern{0, 0, 0, 0, 0, 0, 0, 0, 0, 1} << 1.0 << u" 4"_s;
     QTest::newRow("four on page 1") << WrongPattern{4, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 4.0 << u" 4"_s;
     QTest::newRow("one each on pages 2, 5, 8 and 10")
         << WrongPattern{0, 1, 0, 0, 1, 0, 0, 1, 0, 1} << 4.0 << u" 4"_s;
-    QTest::newRow("5 starts the band of 3") << WrongPattern{1, 1, 1, 1, 1, 0, 0, 0, 0, 0} << 5.0 << u" 3"_s;
-    QTest::newRow("16 is the last 1") << WrongPattern{2, 2, 2, 2, 2, 2, 2, 2, 0, 0} << 16.0 << u" 1"_s;
-    QTest::newRow("17 is the first 0") << WrongPattern{2, 2, 2, 2, 2, 2, 2, 2, 1, 0} << 17.0 << u" 0"_s;
+    QTest::newRow("5 starts the band of 3")
+        << WrongPattern{1, 1, 1, 1, 1, 0, 0, 0, 0, 0} << 5.0 << u" 3"_s;
+    QTest::newRow("16 is the last 1")
+        << WrongPattern{2, 2, 2, 2, 2, 2, 2, 2, 0, 0} << 16.0 << u" 1"_s;
+    QTest::newRow("17 is the first 0")
+        << WrongPattern{2, 2, 2, 2, 2, 2, 2, 2, 1, 0} << 17.0 << u" 0"_s;
     QTest::newRow("21 is still 0, truncated not floored")
         << WrongPattern{3, 2, 2, 2, 2, 2, 2, 2, 2, 2} << 21.0 << u" 0"_s;
-    QTest::newRow("23 is the last 0") << WrongPattern{5, 2, 2, 2, 2, 2, 2, 2, 2, 2} << 23.0 << u" 0"_s;
-    QTest::newRow("24 is -1, no blank") << WrongPattern{6, 2, 2, 2, 2, 2, 2, 2, 2, 2} << 24.0 << u"-1"_s;
+    QTest::newRow("23 is the last 0")
+        << WrongPattern{5, 2, 2, 2, 2, 2, 2, 2, 2, 2} << 23.0 << u" 0"_s;
+    QTest::newRow("24 is -1, no blank")
+        << WrongPattern{6, 2, 2, 2, 2, 2, 2, 2, 2, 2} << 24.0 << u"-1"_s;
     QTest::newRow("31 is -2") << WrongPattern{4, 3, 3, 3, 3, 3, 3, 3, 3, 3} << 31.0 << u"-2"_s;
 }
 
@@ -93,7 +100,8 @@ void TestGrading::score()
 
     // Grading only reads the pages: each still holds its own count.
     for (int page = 1; page <= 10; ++page)
-        QCOMPARE(m_driver->page(page).label2()->text(), u" "_s + QString::number(wrong.at(page - 1)));
+        QCOMPARE(m_driver->page(page).label2()->text(),
+                 u" "_s + QString::number(wrong.at(page - 1)));
 }
 
 void TestGrading::scoreReadsPageTenCountNotItsMark()

@@ -39,8 +39,7 @@ private Q_SLOTS:
     void buttonIsNeitherDefaultNorCancel();
 
 private:
-    template<typename T>
-    T *child(FormName window, const QString &name)
+    template <typename T> T *child(FormName window, const QString &name)
     {
         return m_forms->window(window).findChild<T *>(name);
     }
@@ -48,15 +47,9 @@ private:
     std::optional<Forms> m_forms;
 };
 
-void TestLayout::init()
-{
-    m_forms.emplace();
-}
+void TestLayout::init() { m_forms.emplace(); }
 
-void TestLayout::cleanup()
-{
-    m_forms.reset();
-}
+void TestLayout::cleanup() { m_forms.reset(); }
 
 void TestLayout::pageGeometry_data()
 {
@@ -70,12 +63,12 @@ void TestLayout::pageGeometry_data()
 
     QTest::newRow("page 1") << 1 << QSize(619, 145) << QRect(8, 8, 601, 97) << 48
                             << Tops{39, 59, 80} << QPoint(280, 112) << QPoint(224, 104);
-    QTest::newRow("page 2, picture from the corner") << 2 << QSize(544, 137) << QRect(0, 0, 545, 97)
-                                                     << 40 << Tops{28, 48, 69} << QPoint(232, 104)
-                                                     << QPoint(168, 104);
-    QTest::newRow("page 3, options further right") << 3 << QSize(392, 161) << QRect(8, 8, 385, 113)
-                                                   << 56 << Tops{56, 77, 98} << QPoint(152, 128)
-                                                   << QPoint(96, 128);
+    QTest::newRow("page 2, picture from the corner")
+        << 2 << QSize(544, 137) << QRect(0, 0, 545, 97) << 40 << Tops{28, 48, 69}
+        << QPoint(232, 104) << QPoint(168, 104);
+    QTest::newRow("page 3, options further right")
+        << 3 << QSize(392, 161) << QRect(8, 8, 385, 113) << 56 << Tops{56, 77, 98}
+        << QPoint(152, 128) << QPoint(96, 128);
     QTest::newRow("page 4") << 4 << QSize(395, 161) << QRect(8, 8, 385, 113) << 48
                             << Tops{54, 75, 97} << QPoint(152, 128) << QPoint(88, 120);
     QTest::newRow("page 5, two options") << 5 << QSize(408, 193) << QRect(8, 8, 393, 145) << 48
@@ -261,7 +254,8 @@ void TestLayout::overlapsShowTheFrontControl_data()
     QTest::newRow("page 4 picture over the label's top") << 4 << QPoint(100, 120) << u"Picture1"_s;
     QTest::newRow("page 8 button over the label's right") << 8 << QPoint(199, 340) << u"Command1"_s;
     QTest::newRow("page 9 button over the label's right") << 9 << QPoint(214, 140) << u"Command1"_s;
-    QTest::newRow("page 10 button over the label's right") << 10 << QPoint(167, 240) << u"Command1"_s;
+    QTest::newRow("page 10 button over the label's right")
+        << 10 << QPoint(167, 240) << u"Command1"_s;
     QTest::newRow("page 1 option over the picture") << 1 << QPoint(56, 47) << u"Option1"_s;
     QTest::newRow("page 8 option over the picture") << 8 << QPoint(56, 307) << u"Option2"_s;
     QTest::newRow("page 1 label below the picture") << 1 << QPoint(240, 105) << u"Label2"_s;

@@ -1,8 +1,8 @@
 #include "app/forms.h"
 #include "app/formwindow.h"
 #include "pages/questionpage.h"
-#include "result/resultpage.h"
 #include "quizdriver.h"
+#include "result/resultpage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -95,22 +95,20 @@ void TestPageChain::answerKey_data()
         const char16_t *mark;
         const char16_t *next;
     } rows[] = {
-        {1, 1, u"", u"2"},  {1, 2, u"?", u""},   {1, 3, u"???", u""},
-        {2, 1, u"???", u""}, {2, 2, u"?", u""},   {2, 3, u"", u"3"},
-        {3, 1, u"?", u""},   {3, 2, u"???", u""}, {3, 3, u"", u"4"},
-        {4, 1, u"", u"5"},  {4, 2, u"???", u""}, {4, 3, u"?", u""},
-        {5, 1, u"?", u""},   {5, 2, u"", u"6"},
-        {6, 1, u"???", u""}, {6, 2, u"?", u""},   {6, 3, u"", u"7"},
-        {7, 1, u"?", u""},   {7, 2, u"???", u""}, {7, 3, u"", u"8"},
-        {8, 1, u"???", u""}, {8, 2, u"", u"9"},
-        {9, 1, u"?", u""},   {9, 2, u"???", u""}, {9, 3, u"", u"10"},
-        {10, 1, u"?", u""},  {10, 2, u"", u"Результат"},
+        {1, 1, u"", u"2"},   {1, 2, u"?", u""},  {1, 3, u"???", u""},        {2, 1, u"???", u""},
+        {2, 2, u"?", u""},   {2, 3, u"", u"3"},  {3, 1, u"?", u""},          {3, 2, u"???", u""},
+        {3, 3, u"", u"4"},   {4, 1, u"", u"5"},  {4, 2, u"???", u""},        {4, 3, u"?", u""},
+        {5, 1, u"?", u""},   {5, 2, u"", u"6"},  {6, 1, u"???", u""},        {6, 2, u"?", u""},
+        {6, 3, u"", u"7"},   {7, 1, u"?", u""},  {7, 2, u"???", u""},        {7, 3, u"", u"8"},
+        {8, 1, u"???", u""}, {8, 2, u"", u"9"},  {9, 1, u"?", u""},          {9, 2, u"???", u""},
+        {9, 3, u"", u"10"},  {10, 1, u"?", u""}, {10, 2, u"", u"Результат"},
     };
     for (const auto &row : rows) {
         const QString mark = QString::fromUtf16(row.mark);
         const QString next = QString::fromUtf16(row.next);
-        const QString name = u"page %1 option %2 %3"_s.arg(row.page).arg(row.option).arg(
-            next.isEmpty() ? u"marks "_s + mark : u"passes to "_s + next);
+        const QString name = u"page %1 option %2 %3"_s.arg(row.page)
+                                 .arg(row.option)
+                                 .arg(next.isEmpty() ? u"marks "_s + mark : u"passes to "_s + next);
         QTest::newRow(name.toUtf8().constData()) << row.page << row.option << mark << next;
     }
 }
@@ -222,9 +220,12 @@ void TestPageChain::newWindowCentredWithFocusOnButton()
         const QPoint offset = window.frameGeometry().center() - available.center();
         QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
                  qPrintable(u"window %1 is off centre: %2,%3 in %4,%5 %6x%7"_s.arg(page)
-                                .arg(window.frameGeometry().width()).arg(window.frameGeometry().height())
-                                .arg(available.x()).arg(available.y())
-                                .arg(available.width()).arg(available.height())));
+                                .arg(window.frameGeometry().width())
+                                .arg(window.frameGeometry().height())
+                                .arg(available.x())
+                                .arg(available.y())
+                                .arg(available.width())
+                                .arg(available.height())));
         QCOMPARE(QApplication::focusWidget(), window.findChild<QPushButton *>(u"Command1"_s));
         if (page <= 10)
             m_driver->pass();

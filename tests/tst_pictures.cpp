@@ -29,8 +29,8 @@ struct Figure
     int width;
     int height;
     QRect drawing; // null when the page has none
-    QRgb paper; // the drawing's most frequent colour
-    QRgb darkest; // its darkest line work
+    QRgb paper;    // the drawing's most frequent colour
+    QRgb darkest;  // its darkest line work
     int questionLines;
     std::array<QRect, 5> lines; // ink of the question lines, then the answers
     int buttonLeft;

@@ -33,15 +33,9 @@ private:
     std::optional<Forms> m_forms;
 };
 
-void TestRendering::init()
-{
-    m_forms.emplace();
-}
+void TestRendering::init() { m_forms.emplace(); }
 
-void TestRendering::cleanup()
-{
-    m_forms.reset();
-}
+void TestRendering::cleanup() { m_forms.reset(); }
 
 void TestRendering::pages()
 {
@@ -69,8 +63,8 @@ bool showsPicture(const QImage &shown, QPoint device, const QImage &picture, QPo
     const qreal scale = shown.devicePixelRatio();
     const qreal blend = scale == 1.0 ? 0.0 : 0.5;
     const QPointF from = QPointF(device) / scale - QPointF(boxAt) - QPointF(blend, blend);
-    const QPointF to = QPointF(device + QPoint(1, 1)) / scale - QPointF(boxAt)
-                       + QPointF(blend, blend);
+    const QPointF to
+        = QPointF(device + QPoint(1, 1)) / scale - QPointF(boxAt) + QPointF(blend, blend);
     const QPoint first(qFloor(from.x()), qFloor(from.y()));
     const QPoint last(qCeil(to.x()) - 1, qCeil(to.y()) - 1);
     int low[3] = {255, 255, 255};
@@ -100,7 +94,8 @@ bool showsPicture(const QImage &shown, QPoint device, const QImage &picture, QPo
 
 QRect deviceRect(const QRect &logical, qreal scale)
 {
-    return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale).toAlignedRect();
+    return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale)
+        .toAlignedRect();
 }
 
 QImage pictureOf(int page)
@@ -140,8 +135,10 @@ void TestRendering::pictureFillsItsBox()
                 first = device;
         }
     }
-    QVERIFY2(mismatches == 0, qPrintable(u"%1 pixels differ, the first at %2,%3"_s.arg(mismatches)
-                                             .arg(first.x()).arg(first.y())));
+    QVERIFY2(mismatches == 0,
+             qPrintable(u"%1 pixels differ, the first at %2,%3"_s.arg(mismatches)
+                            .arg(first.x())
+                            .arg(first.y())));
 }
 
 void TestRendering::optionIndicatorsStayInTheirSquares()
@@ -166,8 +163,10 @@ void TestRendering::optionIndicatorsStayInTheirSquares()
                     drawn += shown.pixelColor(device) == background ? 0 : 1;
                 } else {
                     QVERIFY2(showsPicture(shown, device, picture, boxAt),
-                             qPrintable(u"%1 draws outside its square at %2,%3"_s
-                                            .arg(option->objectName()).arg(x).arg(y)));
+                             qPrintable(
+                                 u"%1 draws outside its square at %2,%3"_s.arg(option->objectName())
+                                     .arg(x)
+                                     .arg(y)));
                 }
             }
         }

@@ -1,8 +1,8 @@
 #include "app/forms.h"
 #include "pages/answerkey.h"
 #include "pages/questionpage.h"
-#include "result/resultpage.h"
 #include "quizdriver.h"
+#include "result/resultpage.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -126,11 +126,12 @@ void TestSoak::randomSessionsFollowTheModel()
             const Qt::Key key = Keys.at(random.bounded(quint32(Keys.size())));
             QWidget *focus = QApplication::focusWidget();
             QVERIFY2(focus && focus->window() == &page, qPrintable(where));
-            const bool pressesButton = focus == page.command1()
-                && (key == Qt::Key_Space || key == Qt::Key_Return);
+            const bool pressesButton
+                = focus == page.command1() && (key == Qt::Key_Space || key == Qt::Key_Return);
             if (pressesButton)
                 model.press(selected());
-            QTest::keyClick(focus, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            QTest::keyClick(focus, key,
+                            key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
             break;
         }
         }
@@ -138,8 +139,8 @@ void TestSoak::randomSessionsFollowTheModel()
         // The whole visible state against the model.
         const QList<QWidget *> visible = QuizDriver::visibleWindows();
         QVERIFY2(visible.size() == 1, qPrintable(where));
-        const QString caption = model.current == 11 ? u"Результат"_s
-                                                    : QString::number(model.current);
+        const QString caption
+            = model.current == 11 ? u"Результат"_s : QString::number(model.current);
         QVERIFY2(visible.first()->windowTitle() == caption, qPrintable(where));
         for (int n = 1; n <= qMin(model.current, 10); ++n) {
             const QuestionPage &checked = driver->page(n);

@@ -45,9 +45,9 @@ QByteArray BmpWriter::encode(const QImage &image)
     appendLittleEndian32(bytes, infoHeaderSize);
     appendLittleEndian32(bytes, quint32(width));
     appendLittleEndian32(bytes, quint32(height)); // positive: bottom row first
-    appendLittleEndian16(bytes, 1); // planes
-    appendLittleEndian16(bytes, 24); // bits per pixel
-    appendLittleEndian32(bytes, 0); // no compression
+    appendLittleEndian16(bytes, 1);               // planes
+    appendLittleEndian16(bytes, 24);              // bits per pixel
+    appendLittleEndian32(bytes, 0);               // no compression
     appendLittleEndian32(bytes, pixelBytes);
     appendLittleEndian32(bytes, 0); // horizontal resolution
     appendLittleEndian32(bytes, 0); // vertical resolution

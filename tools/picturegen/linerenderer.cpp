@@ -44,10 +44,7 @@ LineRenderer::LineRenderer(const QString &family, qreal pixelSize)
     m_font.setStyleStrategy(QFont::NoFontMerging);
 }
 
-QString LineRenderer::familyName() const
-{
-    return QRawFont::fromFont(m_font).familyName();
-}
+QString LineRenderer::familyName() const { return QRawFont::fromFont(m_font).familyName(); }
 
 QList<LineRenderer::Glyph> LineRenderer::layout(QStringView text) const
 {

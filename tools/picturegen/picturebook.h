@@ -16,7 +16,7 @@ public:
     struct Picture
     {
         QImage image;
-        QStringList notes; // how each line was fitted
+        QStringList notes;    // how each line was fitted
         QStringList problems; // rules the image breaks; empty when it is good
     };
 

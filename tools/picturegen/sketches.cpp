@@ -243,8 +243,8 @@ QImage Sketches::shore(QSize size)
     // Places the water strokes keep clear of.
     const QList<QRectF> keepClear{
         {196, 118, 104, 60}, // boat and oar
-        {370, 104, 66, 66}, // reeds
-        {392, 170, 30, 26}, // letter B
+        {370, 104, 66, 66},  // reeds
+        {392, 170, 30, 26},  // letter B
     };
 
     // Water: short level strokes, sparser and longer towards the viewer.

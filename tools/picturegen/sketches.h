@@ -10,8 +10,8 @@ class Sketches
 public:
     enum Kind {
         None,
-        Pots, // two cooking pots cooled by ice, from below and from above
-        Shore, // a lake shore on a summer day, points A to D
+        Pots,    // two cooking pots cooled by ice, from below and from above
+        Shore,   // a lake shore on a summer day, points A to D
         Glasses, // two drinking glasses, a spoon standing in the second
     };
 

@@ -31,20 +31,11 @@ void SketchPen::line(qreal width, qreal inkShare)
     m_painter.setPen(QPen(shade(inkShare), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
 }
 
-void SketchPen::paperFill()
-{
-    m_painter.setBrush(QColor(m_paper));
-}
+void SketchPen::paperFill() { m_painter.setBrush(QColor(m_paper)); }
 
-void SketchPen::inkFill(qreal inkShare)
-{
-    m_painter.setBrush(shade(inkShare));
-}
+void SketchPen::inkFill(qreal inkShare) { m_painter.setBrush(shade(inkShare)); }
 
-void SketchPen::noFill()
-{
-    m_painter.setBrush(Qt::NoBrush);
-}
+void SketchPen::noFill() { m_painter.setBrush(Qt::NoBrush); }
 
 void SketchPen::letter(const QString &text, qreal x, qreal y, int pixelSize, bool italic)
 {
