@@ -79,14 +79,14 @@ void FormWindow::placeInScreenCentre(QMargins frame)
 }
 
 QLabel *FormWindow::addLabel(const QString &name, Runtime::TwipsRect rect, Runtime::FontDef font,
-                             bool fixedBlack, const QString &text)
+                             Runtime::TextColour colour, const QString &text)
 {
     auto *label = new QLabel(text, this);
     label->setObjectName(name);
     label->setGeometry(rect.toPixels());
     label->setFont(Runtime::formFont(font));
     label->setAlignment(Qt::AlignCenter);
-    if (fixedBlack) {
+    if (colour == Runtime::TextColour::Black) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         label->setPalette(palette);

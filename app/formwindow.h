@@ -27,7 +27,7 @@ protected:
     virtual void load() = 0;
 
     QLabel *addLabel(const QString &name, Runtime::TwipsRect rect, Runtime::FontDef font,
-                     bool fixedBlack, const QString &text = {});
+                     Runtime::TextColour colour, const QString &text = {});
     CommandButton *addCommandButton(const QString &name, Runtime::TwipsRect rect,
                                     Runtime::FontDef font, const QString &text);
     QRadioButton *addOptionButton(const QString &name, Runtime::TwipsRect rect);

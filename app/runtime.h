@@ -41,6 +41,9 @@ struct TwipsSize
     constexpr QSize toPixels() const { return {twipsToPixels(width), twipsToPixels(height)}; }
 };
 
+// A label's text colour: fixed black, or the desktop's window-text colour.
+enum class TextColour : quint8 { Black, WindowText };
+
 struct FontDef
 {
     double points;

@@ -27,7 +27,7 @@ QuestionPage::QuestionPage(int number)
 
     // Created back to front: a later sibling is drawn over an earlier one and
     // gets the click where the two meet.
-    m_Label2 = addLabel(u"Label2"_s, layout.label(), PageLayout::LabelFont, layout.labelFixedBlack);
+    m_Label2 = addLabel(u"Label2"_s, layout.label(), PageLayout::LabelFont, layout.labelColour);
     m_Command1
         = addCommandButton(u"Command1"_s, layout.command(), PageLayout::CommandFont, u"Далее"_s);
     m_Picture1 = addPictureBox(u"Picture1"_s, layout.picture, pictureResource(number));

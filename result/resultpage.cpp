@@ -22,8 +22,9 @@ ResultPage::ResultPage()
     : FormWindow(u"Результат"_s, Client)
 {
     m_Command1 = addCommandButton(u"Command1"_s, Command1Rect, RegularFont, u"Выход"_s);
-    m_Label1 = addLabel(u"Label1"_s, Label1Rect, RegularFont, true, u"Результат:"_s);
-    m_Label2 = addLabel(u"Label2"_s, Label2Rect, ScoreFont, true);
+    m_Label1 = addLabel(u"Label1"_s, Label1Rect, RegularFont, Runtime::TextColour::Black,
+                        u"Результат:"_s);
+    m_Label2 = addLabel(u"Label2"_s, Label2Rect, ScoreFont, Runtime::TextColour::Black);
     setFirstFocus(m_Command1);
 
     connect(m_Command1, &QPushButton::clicked, this, &ResultPage::ExitClick);
