@@ -16,6 +16,7 @@ FormsApplication::FormsApplication(int &argc, char **argv)
     setApplicationName(u"Kovund"_s);
     setOrganizationName(u"Dalvreck"_s);
     setApplicationVersion(u"1.00"_s);
+    setDesktopFileName(u"kovund"_s);
     // The program ends through its exit button or a window's close box, never
     // because the page it has just passed was hidden.
     setQuitOnLastWindowClosed(false);

@@ -4,11 +4,13 @@
 #include "app/forms.h"
 
 #include <QCloseEvent>
+#include <QImageReader>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
+#include <QTimer>
 
 FormWindow::FormWindow(const QString &caption, Runtime::TwipsSize clientSize)
 {
@@ -120,7 +122,10 @@ QLabel *FormWindow::addPictureBox(const QString &name, Runtime::TwipsRect rect,
     box->setGeometry(rect.toPixels());
     // Drawn unscaled from the top-left corner; whatever passes the box is cut off.
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    box->setPixmap(QPixmap(picture));
+    // The pictures are bitmaps: reading them as such spares loading the other image formats.
+    QImageReader reader(picture, "bmp");
+    reader.setAutoDetectImageFormat(false);
+    box->setPixmap(QPixmap::fromImage(reader.read()));
     return box;
 }
 

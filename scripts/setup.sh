@@ -11,6 +11,7 @@ kovund_packages=(
     qt6-base-dev qt6-base-dev-tools libgl-dev
     fonts-liberation fontconfig
     xvfb xauth xdotool x11-utils imagemagick openbox libxcb1-dev
+    desktop-file-utils binutils-mingw-w64-x86-64 mingw-w64-x86-64-dev
 )
 
 kovund_install() {
