@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
-#include <QTimer>
 
 FormWindow::FormWindow(const QString &caption, Runtime::TwipsSize clientSize)
 {
