@@ -29,7 +29,7 @@ kovund_install() {
 
 kovund_build() {
     cmake -S "$KOVUND_ROOT" -B "$KOVUND_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DKOVUND_BUILD_TOOLS=ON "$@"
+        -DKOVUND_BUILD_TOOLS=ON -DKOVUND_BUILD_BENCH=ON "$@"
     cmake --build "$KOVUND_BUILD" --parallel
 }
 
