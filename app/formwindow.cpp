@@ -11,19 +11,19 @@
 #include <QRadioButton>
 #include <QScreen>
 
-FormWindow::FormWindow(const QString &caption, Runtime::TwipsSize clientSize)
-{
-    setWindowTitle(caption);
-    // The controls stand where the definition puts them, so the window keeps its size.
-    setFixedSize(clientSize.toPixels());
-}
-
 namespace {
 // The frame that the desktop put around the last window shown; all windows of
 // the quiz get the same kind of frame, so it stands in for a window's own frame
 // until that is known.
 QMargins s_frameMargins;
 } // namespace
+
+FormWindow::FormWindow(const QString &caption, Runtime::TwipsSize clientSize)
+{
+    setWindowTitle(caption);
+    // The controls stand where the definition puts them, so the window keeps its size.
+    setFixedSize(clientSize.toPixels());
+}
 
 void FormWindow::showForm()
 {
