@@ -22,6 +22,13 @@ FormsApplication::FormsApplication(int &argc, char **argv)
     setQuitOnLastWindowClosed(false);
 }
 
+void FormsApplication::prepareScreenScaling()
+{
+    // Fractional scale factors are kept as they are, so that controls, fonts and
+    // pictures grow together and every button stays beside its answer line.
+    setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+}
+
 bool FormsApplication::notify(QObject *receiver, QEvent *event)
 {
     try {

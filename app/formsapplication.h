@@ -12,6 +12,9 @@ class FormsApplication : public QApplication
 public:
     FormsApplication(int &argc, char **argv);
 
+    // To be called before the application object is made.
+    static void prepareScreenScaling();
+
     bool notify(QObject *receiver, QEvent *event) override;
 
     static void reportError(const QString &what);

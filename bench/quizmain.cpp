@@ -16,8 +16,7 @@ using namespace Qt::StringLiterals;
 int main(int argc, char *argv[])
 {
     const qint64 enteredNs = ProcessStats::monotonicNs();
-    QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-        Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
+    FormsApplication::prepareScreenScaling();
     FormsApplication app(argc, argv);
     const qint64 applicationNs = ProcessStats::monotonicNs();
 
