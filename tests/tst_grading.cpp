@@ -7,8 +7,6 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 using WrongPattern = QList<int>;
@@ -20,37 +18,19 @@ class TestGrading : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void score_data();
     void score();
     void scoreReadsPageTenCountNotItsMark();
     void lowestReachableScore();
 
 private:
-    void play(const WrongPattern &wrong);
-
-    std::optional<QuizDriver> m_driver;
-    Forms *m_forms = nullptr;
+    static void play(QuizDriver &quiz, const WrongPattern &wrong);
 };
 
-void TestGrading::init()
-{
-    m_driver.emplace();
-    m_forms = &m_driver->forms();
-}
-
-void TestGrading::cleanup()
-{
-    m_forms = nullptr;
-    m_driver.reset();
-}
-
-void TestGrading::play(const WrongPattern &wrong)
+void TestGrading::play(QuizDriver &quiz, const WrongPattern &wrong)
 {
     for (int page = 1; page <= 10; ++page) {
-        m_driver->pass(wrong.at(page - 1));
+        quiz.pass(wrong.at(page - 1));
         if (QTest::currentTestFailed())
             return;
     }
@@ -86,12 +66,13 @@ void TestGrading::score_data()
 
 void TestGrading::score()
 {
+    QuizDriver quiz;
     QFETCH(WrongPattern, wrong);
     QFETCH(double, totalWrong);
     QFETCH(QString, shown);
 
-    play(wrong);
-    ResultPage &result = m_forms->result();
+    play(quiz, wrong);
+    ResultPage &result = quiz.forms().result();
     QVERIFY(result.isVisible());
     QCOMPARE(QuizDriver::visibleWindows(), QList<QWidget *>{&result});
     QCOMPARE(result.totalWrong(), totalWrong);
@@ -100,46 +81,47 @@ void TestGrading::score()
 
     // Grading only reads the pages: each still holds its own count.
     for (int page = 1; page <= 10; ++page)
-        QCOMPARE(m_driver->page(page).label2()->text(),
-                 u" "_s + QString::number(wrong.at(page - 1)));
+        QCOMPARE(quiz.page(page).label2()->text(), u" "_s + QString::number(wrong.at(page - 1)));
 }
 
 void TestGrading::scoreReadsPageTenCountNotItsMark()
 {
-    m_driver->passUpTo(10);
-    QuestionPage &last = m_driver->page(10);
-    m_driver->choose(last, 1);
+    QuizDriver quiz;
+    quiz.passUpTo(10);
+    QuestionPage &last = quiz.page(10);
+    quiz.choose(last, 1);
     QCOMPARE(last.label2()->text(), u"?"_s);
 
     // The result window grades while page 10 is still on screen; by then page 10
     // holds its count, not the mark it showed before.
     QString seenByResult;
     bool pageTenVisible = false;
-    connect(m_forms, &Forms::loaded, this, [&](FormName name) {
+    connect(&quiz.forms(), &Forms::loaded, this, [&](FormName name) {
         if (name == FormName::Form11) {
             seenByResult = last.label2()->text();
             pageTenVisible = last.isVisible();
         }
     });
-    m_driver->choose(last, 2);
+    quiz.choose(last, 2);
     QCOMPARE(seenByResult, u" 1"_s);
     QVERIFY(pageTenVisible);
-    QCOMPARE(m_forms->result().label2()->text(), u" 4"_s);
+    QCOMPARE(quiz.forms().result().label2()->text(), u" 4"_s);
 }
 
 void TestGrading::lowestReachableScore()
 {
+    QuizDriver quiz;
     // Every page at the most wrong answers its count can hold.
     for (int page = 1; page <= 10; ++page) {
-        QuestionPage *current = m_driver->currentPage();
+        QuestionPage *current = quiz.currentPage();
         QVERIFY(current);
-        m_driver->select(*current, QuizDriver::wrongOption(page));
+        quiz.select(*current, QuizDriver::wrongOption(page));
         for (int i = 0; i < 32767; ++i)
             current->command1()->click();
-        m_driver->choose(*current, QuizDriver::rightOption(page));
+        quiz.choose(*current, QuizDriver::rightOption(page));
         QCOMPARE(current->label2()->text(), u" 32767"_s);
     }
-    ResultPage &result = m_forms->result();
+    ResultPage &result = quiz.forms().result();
     QCOMPARE(result.totalWrong(), 327670.0);
     QCOMPARE(result.score(), -81912);
     QCOMPARE(result.label2()->text(), u"-81912"_s);

@@ -11,8 +11,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 // Records, at the moment each window is shown, which windows are on screen.
@@ -47,9 +45,6 @@ class TestPageChain : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void answerKey_data();
     void answerKey();
     void pagesWithTwoOptionsHaveNoThird_data();
@@ -62,23 +57,7 @@ private Q_SLOTS:
     void closeBoxEndsTheProgram();
     void exitButtonEndsTheProgram_data();
     void exitButtonEndsTheProgram();
-
-private:
-    std::optional<QuizDriver> m_driver;
-    Forms *m_forms = nullptr;
 };
-
-void TestPageChain::init()
-{
-    m_driver.emplace();
-    m_forms = &m_driver->forms();
-}
-
-void TestPageChain::cleanup()
-{
-    m_forms = nullptr;
-    m_driver.reset();
-}
 
 void TestPageChain::answerKey_data()
 {
@@ -115,18 +94,19 @@ void TestPageChain::answerKey_data()
 
 void TestPageChain::answerKey()
 {
+    QuizDriver quiz;
     QFETCH(int, page);
     QFETCH(int, option);
     QFETCH(QString, mark);
     QFETCH(QString, next);
 
-    m_driver->passUpTo(page);
-    QuestionPage *current = m_driver->currentPage();
+    quiz.passUpTo(page);
+    QuestionPage *current = quiz.currentPage();
     QVERIFY(current);
     QCOMPARE(current->number(), page);
     QCOMPARE(current->windowTitle(), QString::number(page));
 
-    m_driver->choose(*current, option);
+    quiz.choose(*current, option);
     const QList<QWidget *> visible = QuizDriver::visibleWindows();
     QCOMPARE(visible.size(), 1);
     if (next.isEmpty()) {
@@ -151,10 +131,11 @@ void TestPageChain::pagesWithTwoOptionsHaveNoThird_data()
 
 void TestPageChain::pagesWithTwoOptionsHaveNoThird()
 {
+    QuizDriver quiz;
     QFETCH(int, page);
     QFETCH(int, options);
-    m_driver->passUpTo(page);
-    QuestionPage &current = m_driver->page(page);
+    quiz.passUpTo(page);
+    QuestionPage &current = quiz.page(page);
     QCOMPARE(current.findChildren<QRadioButton *>().size(), options);
     for (int i = 1; i <= options; ++i)
         QVERIFY(current.option(i)->isVisible());
@@ -162,10 +143,11 @@ void TestPageChain::pagesWithTwoOptionsHaveNoThird()
 
 void TestPageChain::passingShowsNextThenHides()
 {
+    QuizDriver quiz;
     ShowRecorder recorder;
     qApp->installEventFilter(&recorder);
     for (int page = 1; page <= 10; ++page) {
-        m_driver->pass(page % 3);
+        quiz.pass(page % 3);
         QCOMPARE(QuizDriver::visibleWindows().size(), 1);
     }
     qApp->removeEventFilter(&recorder);
@@ -179,18 +161,16 @@ void TestPageChain::passingShowsNextThenHides()
         QCOMPARE(recorder.showings[i].caption, caption);
         QCOMPARE(recorder.showings[i].visible, both);
     }
-    QCOMPARE(QuizDriver::visibleWindows().first(), &m_forms->result());
+    QCOMPARE(QuizDriver::visibleWindows().first(), &quiz.forms().result());
 }
 
 void TestPageChain::eachWindowLoadedOnceInOrder()
 {
-    cleanup();
-    m_driver.emplace(QuizDriver::Start::Later);
-    m_forms = &m_driver->forms();
-    QSignalSpy loads(m_forms, &Forms::loaded);
-    m_forms->start();
+    QuizDriver quiz(QuizDriver::Start::Later);
+    QSignalSpy loads(&quiz.forms(), &Forms::loaded);
+    quiz.forms().start();
     for (int page = 1; page <= 10; ++page)
-        m_driver->pass(1);
+        quiz.pass(1);
 
     QCOMPARE(loads.size(), 11);
     for (int i = 0; i < 11; ++i)
@@ -199,21 +179,23 @@ void TestPageChain::eachWindowLoadedOnceInOrder()
 
 void TestPageChain::passedPageKeepsItsState()
 {
-    m_driver->passUpTo(3);
-    QuestionPage &third = m_driver->page(3);
-    m_driver->choose(third, 2);
-    m_driver->choose(third, 3);
+    QuizDriver quiz;
+    quiz.passUpTo(3);
+    QuestionPage &third = quiz.page(3);
+    quiz.choose(third, 2);
+    quiz.choose(third, 3);
     QVERIFY(!third.isVisible());
     QCOMPARE(third.label2()->text(), u" 1"_s);
     QCOMPARE(third.wrongAttempts(), 1);
     QVERIFY(third.option(3)->isChecked());
-    QCOMPARE(m_driver->currentPage()->number(), 4);
+    QCOMPARE(quiz.currentPage()->number(), 4);
 }
 
 void TestPageChain::newWindowCentredWithFocusOnButton()
 {
+    QuizDriver quiz;
     for (int page = 1; page <= 11; ++page) {
-        FormWindow &window = m_forms->window(formName(page));
+        FormWindow &window = quiz.forms().window(formName(page));
         QVERIFY(window.isVisible());
         QVERIFY(QTest::qWaitForWindowActive(&window));
         const QRect available = window.screen()->availableGeometry();
@@ -228,7 +210,7 @@ void TestPageChain::newWindowCentredWithFocusOnButton()
                                 .arg(available.height())));
         QCOMPARE(QApplication::focusWidget(), window.findChild<QPushButton *>(u"Command1"_s));
         if (page <= 10)
-            m_driver->pass();
+            quiz.pass();
     }
 }
 
@@ -242,14 +224,15 @@ void TestPageChain::closeBoxEndsTheProgram_data()
 
 void TestPageChain::closeBoxEndsTheProgram()
 {
+    QuizDriver quiz;
     QFETCH(int, page);
-    m_driver->passUpTo(page);
-    QSignalSpy ended(m_forms, &Forms::ended);
+    quiz.passUpTo(page);
+    QSignalSpy ended(&quiz.forms(), &Forms::ended);
     QList<QWidget *> visible = QuizDriver::visibleWindows();
     QCOMPARE(visible.size(), 1);
     visible.first()->close();
 
-    QVERIFY(m_forms->hasEnded());
+    QVERIFY(quiz.forms().hasEnded());
     QCOMPARE(ended.size(), 1);
     QCOMPARE(ended.first().first().toInt(), 0);
     QVERIFY(QuizDriver::visibleWindows().isEmpty());
@@ -264,11 +247,12 @@ void TestPageChain::exitButtonEndsTheProgram_data()
 
 void TestPageChain::exitButtonEndsTheProgram()
 {
+    QuizDriver quiz;
     QFETCH(bool, byKeyboard);
-    m_driver->passUpTo(11);
-    ResultPage &result = m_forms->result();
+    quiz.passUpTo(11);
+    ResultPage &result = quiz.forms().result();
     QVERIFY(result.isVisible());
-    QSignalSpy ended(m_forms, &Forms::ended);
+    QSignalSpy ended(&quiz.forms(), &Forms::ended);
     if (byKeyboard) {
         QVERIFY(QTest::qWaitForWindowActive(&result));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

@@ -7,8 +7,6 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <optional>
-
 using namespace Qt::StringLiterals;
 
 // What one page does with each press of "Далее", seen from its label and counter.
@@ -17,9 +15,6 @@ class TestQuestionPage : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void startsOnPageOneWaiting();
     void pressWithNothingSelectedChangesNothing();
     void selectingWithoutPressingChangesNothing();
@@ -30,28 +25,13 @@ private Q_SLOTS:
     void keysPressTheButton_data();
     void keysPressTheButton();
     void counterStopsAtItsLimit();
-
-private:
-    std::optional<QuizDriver> m_driver;
-    Forms *m_forms = nullptr;
 };
-
-void TestQuestionPage::init()
-{
-    m_driver.emplace();
-    m_forms = &m_driver->forms();
-}
-
-void TestQuestionPage::cleanup()
-{
-    m_forms = nullptr;
-    m_driver.reset();
-}
 
 void TestQuestionPage::startsOnPageOneWaiting()
 {
+    QuizDriver quiz;
     QCOMPARE(QuizDriver::visibleWindows().size(), 1);
-    QuestionPage *page = m_driver->currentPage();
+    QuestionPage *page = quiz.currentPage();
     QVERIFY(page);
     QCOMPARE(page->number(), 1);
     QCOMPARE(page->windowTitle(), u"1"_s);
@@ -62,26 +42,28 @@ void TestQuestionPage::startsOnPageOneWaiting()
     QVERIFY(QTest::qWaitForWindowActive(page));
     QCOMPARE(QApplication::focusWidget(), page->command1());
     for (int n = 2; n <= 11; ++n)
-        QVERIFY(!m_forms->existing(formName(n)));
+        QVERIFY(!quiz.forms().existing(formName(n)));
 }
 
 void TestQuestionPage::pressWithNothingSelectedChangesNothing()
 {
-    QuestionPage &page = m_driver->page(1);
-    m_driver->press(page);
-    m_driver->press(page);
+    QuizDriver quiz;
+    QuestionPage &page = quiz.page(1);
+    quiz.press(page);
+    quiz.press(page);
     QVERIFY(page.label2()->text().isEmpty());
     QCOMPARE(page.wrongAttempts(), 0);
     QVERIFY(page.isVisible());
-    QVERIFY(!m_forms->existing(FormName::Form2));
+    QVERIFY(!quiz.forms().existing(FormName::Form2));
 }
 
 void TestQuestionPage::selectingWithoutPressingChangesNothing()
 {
-    QuestionPage &page = m_driver->page(1);
-    m_driver->select(page, 2);
-    m_driver->select(page, 3);
-    m_driver->select(page, 1);
+    QuizDriver quiz;
+    QuestionPage &page = quiz.page(1);
+    quiz.select(page, 2);
+    quiz.select(page, 3);
+    quiz.select(page, 1);
     QVERIFY(page.label2()->text().isEmpty());
     QCOMPARE(page.wrongAttempts(), 0);
     QVERIFY(page.option(1)->isChecked());
@@ -92,15 +74,16 @@ void TestQuestionPage::selectingWithoutPressingChangesNothing()
 
 void TestQuestionPage::sameWrongOptionCountsEveryPress()
 {
-    QuestionPage &page = m_driver->page(1);
-    m_driver->select(page, 3);
+    QuizDriver quiz;
+    QuestionPage &page = quiz.page(1);
+    quiz.select(page, 3);
     for (int press = 1; press <= 3; ++press) {
-        m_driver->press(page);
+        quiz.press(page);
         QCOMPARE(page.label2()->text(), u"???"_s);
         QCOMPARE(page.wrongAttempts(), press);
         QVERIFY(page.isVisible());
     }
-    m_driver->choose(page, 1);
+    quiz.choose(page, 1);
     QCOMPARE(page.label2()->text(), u" 3"_s);
     QVERIFY(!page.isVisible());
     QCOMPARE(page.wrongAttempts(), 3);
@@ -108,20 +91,22 @@ void TestQuestionPage::sameWrongOptionCountsEveryPress()
 
 void TestQuestionPage::switchingWrongOptionsShowsLatestMark()
 {
-    QuestionPage &page = m_driver->page(1);
-    m_driver->choose(page, 2);
+    QuizDriver quiz;
+    QuestionPage &page = quiz.page(1);
+    quiz.choose(page, 2);
     QCOMPARE(page.label2()->text(), u"?"_s);
-    m_driver->choose(page, 3);
+    quiz.choose(page, 3);
     QCOMPARE(page.label2()->text(), u"???"_s);
-    m_driver->choose(page, 2);
+    quiz.choose(page, 2);
     QCOMPARE(page.label2()->text(), u"?"_s);
     QCOMPARE(page.wrongAttempts(), 3);
 }
 
 void TestQuestionPage::rightFirstTimeRecordsZero()
 {
-    QuestionPage &first = m_driver->page(1);
-    m_driver->choose(first, 1);
+    QuizDriver quiz;
+    QuestionPage &first = quiz.page(1);
+    quiz.choose(first, 1);
     QCOMPARE(first.label2()->text(), u" 0"_s);
     QVERIFY(!first.isVisible());
     // Page 1's right option is the top one: the tests of the options below it
@@ -129,7 +114,7 @@ void TestQuestionPage::rightFirstTimeRecordsZero()
     QCOMPARE(first.wrongAttempts(), 0);
     QVERIFY(first.option(1)->isChecked());
 
-    QuestionPage *next = m_driver->currentPage();
+    QuestionPage *next = quiz.currentPage();
     QVERIFY(next);
     QCOMPARE(next->number(), 2);
     QCOMPARE(next->wrongAttempts(), 0);
@@ -138,14 +123,15 @@ void TestQuestionPage::rightFirstTimeRecordsZero()
 
 void TestQuestionPage::countsArePerPage()
 {
-    m_driver->pass(4);
-    m_driver->pass(1);
-    QuestionPage &third = *m_driver->currentPage();
+    QuizDriver quiz;
+    quiz.pass(4);
+    quiz.pass(1);
+    QuestionPage &third = *quiz.currentPage();
     QCOMPARE(third.number(), 3);
     QCOMPARE(third.wrongAttempts(), 0);
     QVERIFY(third.label2()->text().isEmpty());
-    QCOMPARE(m_driver->page(1).label2()->text(), u" 4"_s);
-    QCOMPARE(m_driver->page(2).label2()->text(), u" 1"_s);
+    QCOMPARE(quiz.page(1).label2()->text(), u" 4"_s);
+    QCOMPARE(quiz.page(2).label2()->text(), u" 1"_s);
 }
 
 void TestQuestionPage::keysPressTheButton_data()
@@ -160,9 +146,10 @@ void TestQuestionPage::keysPressTheButton_data()
 
 void TestQuestionPage::keysPressTheButton()
 {
+    QuizDriver quiz;
     QFETCH(Qt::Key, key);
     QFETCH(Qt::KeyboardModifiers, modifiers);
-    QuestionPage &page = m_driver->page(1);
+    QuestionPage &page = quiz.page(1);
     QVERIFY(QTest::qWaitForWindowActive(&page));
     QCOMPARE(QApplication::focusWidget(), page.command1());
 
@@ -170,7 +157,7 @@ void TestQuestionPage::keysPressTheButton()
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     QVERIFY(page.label2()->text().isEmpty());
 
-    m_driver->select(page, 2);
+    quiz.select(page, 2);
     page.command1()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     QCOMPARE(page.label2()->text(), u"?"_s);
@@ -179,8 +166,9 @@ void TestQuestionPage::keysPressTheButton()
 
 void TestQuestionPage::counterStopsAtItsLimit()
 {
-    QuestionPage &page = m_driver->page(1);
-    m_driver->select(page, 2);
+    QuizDriver quiz;
+    QuestionPage &page = quiz.page(1);
+    quiz.select(page, 2);
     QPushButton *next = page.command1();
     for (int i = 0; i < 32767; ++i)
         next->click();
@@ -188,15 +176,15 @@ void TestQuestionPage::counterStopsAtItsLimit()
 
     // One more wrong press shows its mark and leaves the count where it is;
     // the quiz goes on.
-    m_driver->choose(page, 3);
+    quiz.choose(page, 3);
     QCOMPARE(page.label2()->text(), u"???"_s);
     QCOMPARE(page.wrongAttempts(), 32767);
-    QVERIFY(!m_forms->hasEnded());
+    QVERIFY(!quiz.forms().hasEnded());
     QVERIFY(page.isVisible());
 
-    m_driver->choose(page, 1);
+    quiz.choose(page, 1);
     QCOMPARE(page.label2()->text(), u" 32767"_s);
-    QCOMPARE(m_driver->currentPage()->number(), 2);
+    QCOMPARE(quiz.currentPage()->number(), 2);
 }
 
 QTEST_MAIN(TestQuestionPage)
