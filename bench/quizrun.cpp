@@ -5,6 +5,7 @@
 
 #include "app/forms.h"
 #include "app/formwindow.h"
+#include "pages/answerkey.h"
 #include "pages/questionpage.h"
 
 #include <QApplication>
@@ -88,15 +89,15 @@ void QuizRun::windowExposed(QWidget *window, qint64 exposedNs, qint64 drawnNs)
 void QuizRun::answerCurrentPage()
 {
     QuestionPage &page = m_forms.page(formName(m_shown));
-    QRadioButton *option = page.option(RightOptions.at(m_shown - 1));
+    const int right = AnswerKey::row(m_shown).rightOption();
+    QRadioButton *option = page.option(right);
     if (!option || !option->isVisible()) {
-        fail(u"page %1 shows no option %2"_s.arg(m_shown).arg(RightOptions.at(m_shown - 1)));
+        fail(u"page %1 shows no option %2"_s.arg(m_shown).arg(right));
         return;
     }
     click(option);
     if (!option->isChecked()) {
-        fail(u"a click did not select option %1 of page %2"_s.arg(RightOptions.at(m_shown - 1))
-                 .arg(m_shown));
+        fail(u"a click did not select option %1 of page %2"_s.arg(right).arg(m_shown));
         return;
     }
     m_pressedNs = ProcessStats::monotonicNs();

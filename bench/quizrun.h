@@ -37,9 +37,6 @@ private:
 
     static void click(QWidget *widget);
 
-    // The right option of question page 1 to 10, counted from the top.
-    static constexpr std::array<int, QuestionPageCount> RightOptions{1, 3, 3, 1, 2, 3, 3, 2, 3, 2};
-
     Forms &m_forms;
     const std::chrono::milliseconds m_pause;
     int m_shown = 0; // the number of the window on screen; 0 before the first

@@ -28,6 +28,16 @@ struct AnswerKeyRow
             count += choice != Choice::Absent ? 1 : 0;
         return count;
     }
+
+    // The right option, counted from the top from 1.
+    constexpr int rightOption() const
+    {
+        for (int i = 0; i < int(options.size()); ++i) {
+            if (options[i] == Choice::Right)
+                return i + 1;
+        }
+        return 0;
+    }
 };
 
 namespace AnswerKey {

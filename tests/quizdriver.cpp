@@ -38,11 +38,7 @@ void QuizDriver::press(QuestionPage &page) const
     QTest::mouseClick(page.command1(), Qt::LeftButton);
 }
 
-int QuizDriver::rightOption(int page)
-{
-    const auto &options = AnswerKey::row(page).options;
-    return int(std::find(options.begin(), options.end(), Choice::Right) - options.begin()) + 1;
-}
+int QuizDriver::rightOption(int page) { return AnswerKey::row(page).rightOption(); }
 
 int QuizDriver::wrongOption(int page) { return rightOption(page) == 1 ? 2 : 1; }
 
