@@ -12,12 +12,10 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-QString pictureResource(int number)
+QString QuestionPage::pictureResource(int number)
 {
     return u":/assets/page%1.bmp"_s.arg(number, 2, 10, QLatin1Char('0'));
 }
-} // namespace
 
 QuestionPage::QuestionPage(int number)
     : FormWindow(QString::number(number), PageLayouts::row(number).client)

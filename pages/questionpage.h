@@ -16,6 +16,9 @@ class QuestionPage : public FormWindow
 public:
     explicit QuestionPage(int number);
 
+    // The built-in question picture of page 1 to 10.
+    static QString pictureResource(int number);
+
     int number() const { return m_number; }
     qint16 wrongAttempts() const { return m_WrongAttempts; }
     QLabel *label2() const { return m_Label2; }

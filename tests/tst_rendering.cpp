@@ -27,8 +27,18 @@ private Q_SLOTS:
     void optionIndicatorsStayInTheirSquares();
 
 private:
+    // A question page as drawn, beside the bitmap it should show.
+    struct Drawn
+    {
+        QImage shown; // device pixels
+        qreal scale = 1;
+        const QuestionPage *window = nullptr;
+        QRect box; // Picture1, in logical pixels
+        QImage picture;
+    };
+
     static void pages();
-    QImage renderPage(int page);
+    Drawn renderPage(int page);
 
     std::optional<Forms> m_forms;
 };
@@ -44,13 +54,20 @@ void TestRendering::pages()
         QTest::addRow("page %d", page) << page;
 }
 
-QImage TestRendering::renderPage(int page)
+TestRendering::Drawn TestRendering::renderPage(int page)
 {
     QuestionPage &window = m_forms->page(formName(page));
     window.showForm();
     if (!QTest::qWaitForWindowExposed(&window))
         return {};
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Drawn drawn;
+    drawn.shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    drawn.scale = drawn.shown.devicePixelRatio();
+    drawn.window = &window;
+    drawn.box = window.findChild<QLabel *>(u"Picture1"_s)->geometry();
+    drawn.picture
+        = QImage(QuestionPage::pictureResource(page)).convertToFormat(QImage::Format_RGB32);
+    return drawn;
 }
 
 namespace {
@@ -97,31 +114,25 @@ QRect deviceRect(const QRect &logical, qreal scale)
     return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale)
         .toAlignedRect();
 }
-
-QImage pictureOf(int page)
-{
-    return QImage(u":/assets/page%1.bmp"_s.arg(page, 2, 10, QLatin1Char('0')))
-        .convertToFormat(QImage::Format_RGB32);
-}
 } // namespace
 
 void TestRendering::pictureFillsItsBox()
 {
     QFETCH(int, page);
-    const QImage shown = renderPage(page);
-    QVERIFY(!shown.isNull());
-    const qreal scale = shown.devicePixelRatio();
-    const QuestionPage &window = m_forms->page(formName(page));
-    const QRect box = window.findChild<QLabel *>(u"Picture1"_s)->geometry();
-    const QImage picture = pictureOf(page);
-    QVERIFY(!picture.isNull());
+    const Drawn drawn = renderPage(page);
+    QVERIFY(!drawn.shown.isNull());
+    QVERIFY(!drawn.picture.isNull());
+    const QImage &shown = drawn.shown;
+    const QImage &picture = drawn.picture;
+    const QRect &box = drawn.box;
+    const qreal scale = drawn.scale;
 
     // Every device pixel where the bitmap is seen: inside its box, inside the window,
     // and clear of the option buttons.
-    const QRect seen = box & QRect(box.topLeft(), picture.size()) & window.rect();
+    const QRect seen = box & QRect(box.topLeft(), picture.size()) & drawn.window->rect();
     const QRect area = deviceRect(seen, scale).adjusted(1, 1, -1, -1);
     QList<QRect> buttons;
-    for (const QRadioButton *option : window.findChildren<QRadioButton *>())
+    for (const QRadioButton *option : drawn.window->findChildren<QRadioButton *>())
         buttons.append(deviceRect(option->geometry(), scale).adjusted(-1, -1, 1, 1));
     int mismatches = 0;
     QPoint first;
@@ -144,25 +155,22 @@ void TestRendering::pictureFillsItsBox()
 void TestRendering::optionIndicatorsStayInTheirSquares()
 {
     QFETCH(int, page);
-    const QImage shown = renderPage(page);
-    QVERIFY(!shown.isNull());
-    const qreal scale = shown.devicePixelRatio();
-    const QuestionPage &window = m_forms->page(formName(page));
-    const QPoint boxAt = window.findChild<QLabel *>(u"Picture1"_s)->geometry().topLeft();
-    const QImage picture = pictureOf(page);
+    const Drawn drawn = renderPage(page);
+    QVERIFY(!drawn.shown.isNull());
+    QVERIFY(!drawn.picture.isNull());
     const QColor background(221, 221, 221);
-    for (const QRadioButton *option : window.findChildren<QRadioButton *>()) {
-        const QRect square = deviceRect(option->geometry(), scale);
+    for (const QRadioButton *option : drawn.window->findChildren<QRadioButton *>()) {
+        const QRect square = deviceRect(option->geometry(), drawn.scale);
         // Around the square the picture shows through; inside it the indicator is drawn.
         const QRect ring = square.adjusted(-2, -2, 2, 2);
-        int drawn = 0;
+        int painted = 0;
         for (int y = ring.top(); y <= ring.bottom(); ++y) {
             for (int x = ring.left(); x <= ring.right(); ++x) {
                 const QPoint device(x, y);
                 if (square.contains(device)) {
-                    drawn += shown.pixelColor(device) == background ? 0 : 1;
+                    painted += drawn.shown.pixelColor(device) == background ? 0 : 1;
                 } else {
-                    QVERIFY2(showsPicture(shown, device, picture, boxAt),
+                    QVERIFY2(showsPicture(drawn.shown, device, drawn.picture, drawn.box.topLeft()),
                              qPrintable(
                                  u"%1 draws outside its square at %2,%3"_s.arg(option->objectName())
                                      .arg(x)
@@ -171,7 +179,7 @@ void TestRendering::optionIndicatorsStayInTheirSquares()
             }
         }
         // A round indicator covers a good part of its square.
-        QVERIFY2(drawn > square.width() * square.height() / 4,
+        QVERIFY2(painted > square.width() * square.height() / 4,
                  qPrintable(option->objectName() + u" is not drawn"_s));
     }
 }
