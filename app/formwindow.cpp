@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace {
 // The frame that the desktop put around the last window shown; all windows of
@@ -54,10 +55,7 @@ void FormWindow::moveEvent(QMoveEvent *event)
 void FormWindow::followFrame()
 {
     // No frame known is no news: the window manager may not have framed the window yet.
-    const QMargins frame(geometry().left() - frameGeometry().left(),
-                         geometry().top() - frameGeometry().top(),
-                         frameGeometry().right() - geometry().right(),
-                         frameGeometry().bottom() - geometry().bottom());
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     if (frame.isNull() || frame == m_placedFrame)
         return;
     m_placedFrame = frame;
