@@ -28,7 +28,7 @@ QuestionPage::QuestionPage(int number)
     m_Label2 = addLabel(u"Label2"_s, layout.label(), PageLayout::LabelFont, layout.labelColour);
     m_Command1
         = addCommandButton(u"Command1"_s, layout.command(), PageLayout::CommandFont, u"Далее"_s);
-    m_Picture1 = addPictureBox(u"Picture1"_s, layout.picture, pictureResource(number));
+    addPictureBox(u"Picture1"_s, layout.picture, pictureResource(number));
     const int options = AnswerKey::row(number).optionCount();
     for (int i = 0; i < options; ++i)
         m_Option[i] = addOptionButton(u"Option"_s + QString::number(i + 1), layout.option(i));

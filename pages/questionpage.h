@@ -35,7 +35,6 @@ private:
     const int m_number;
     QLabel *m_Label2;
     CommandButton *m_Command1;
-    QLabel *m_Picture1;
     std::array<QRadioButton *, 3> m_Option{};
     qint16 m_WrongAttempts = 0;
 };

@@ -1,5 +1,6 @@
 #include "quizdriver.h"
 
+#include "app/formwindow.h"
 #include "pages/answerkey.h"
 #include "pages/questionpage.h"
 
@@ -7,6 +8,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+// QVERIFY2 for a step of the driver: records the failure and returns false.
+#define STEP_VERIFY(condition, description)                                                        \
+    do {                                                                                           \
+        if (!QTest::qVerify(static_cast<bool>(condition), #condition, description, __FILE__,       \
+                            __LINE__))                                                             \
+            return false;                                                                          \
+    } while (false)
 
 QuizDriver::QuizDriver(Start start)
 {
@@ -24,40 +33,67 @@ QuestionPage *QuizDriver::currentPage() const
     return qobject_cast<QuestionPage *>(visible.first());
 }
 
-void QuizDriver::select(QuestionPage &page, int option) const
+bool QuizDriver::select(QuestionPage &page, int option) const
 {
     QRadioButton *button = page.option(option);
-    QVERIFY2(button, "the page has no such option");
-    QVERIFY(button->isVisible());
+    STEP_VERIFY(button, "the page has no such option");
+    STEP_VERIFY(button->isVisible(), "the option is not on screen");
     QTest::mouseClick(button, Qt::LeftButton);
+    return true;
 }
 
-void QuizDriver::press(QuestionPage &page) const
+bool QuizDriver::press(QuestionPage &page) const
 {
-    QVERIFY(page.command1()->isVisible());
+    STEP_VERIFY(page.command1()->isVisible(), "the button is not on screen");
     QTest::mouseClick(page.command1(), Qt::LeftButton);
+    return true;
 }
 
 int QuizDriver::rightOption(int page) { return AnswerKey::row(page).rightOption(); }
 
 int QuizDriver::wrongOption(int page) { return rightOption(page) == 1 ? 2 : 1; }
 
-void QuizDriver::pass(int wrong)
+bool QuizDriver::pass(int wrong)
 {
     QuestionPage *current = currentPage();
-    QVERIFY2(current, "no single question page is on screen");
-    for (int i = 0; i < wrong; ++i)
-        choose(*current, wrongOption(current->number()));
-    choose(*current, rightOption(current->number()));
+    STEP_VERIFY(current, "no single question page is on screen");
+    if (wrong > 0) {
+        // The wrong choice stays selected from one press to the next.
+        if (!select(*current, wrongOption(current->number())))
+            return false;
+        for (int i = 0; i < wrong; ++i) {
+            if (!press(*current))
+                return false;
+        }
+    }
+    if (!choose(*current, rightOption(current->number())))
+        return false;
+    STEP_VERIFY(!current->isVisible(), "the page stays on screen after its right answer");
+    return true;
 }
 
-void QuizDriver::passUpTo(int page)
+bool QuizDriver::passUpTo(int number)
 {
     while (QuestionPage *current = currentPage()) {
-        if (current->number() >= page)
-            return;
-        pass();
+        if (current->number() >= number)
+            break;
+        if (!pass())
+            return false;
     }
+    const QList<QWidget *> visible = visibleWindows();
+    STEP_VERIFY(visible.size() == 1 && visible.first() == m_forms.existing(formName(number)),
+                "the window asked for is not the one window on screen");
+    return true;
+}
+
+bool QuizDriver::passAll(const WrongPattern &wrong)
+{
+    STEP_VERIFY(wrong.size() == QuestionPageCount, "one count of wrong answers for every page");
+    for (int count : wrong) {
+        if (!pass(count))
+            return false;
+    }
+    return passUpTo(formNumber(FormName::Form11));
 }
 
 QList<QWidget *> QuizDriver::visibleWindows()

@@ -9,8 +9,6 @@
 
 using namespace Qt::StringLiterals;
 
-using WrongPattern = QList<int>;
-
 // Whole quizzes played with a chosen number of wrong answers on each page,
 // and the score the result window shows for them.
 class TestGrading : public QObject
@@ -22,19 +20,7 @@ private Q_SLOTS:
     void score();
     void scoreReadsPageTenCountNotItsMark();
     void lowestReachableScore();
-
-private:
-    static void play(QuizDriver &quiz, const WrongPattern &wrong);
 };
-
-void TestGrading::play(QuizDriver &quiz, const WrongPattern &wrong)
-{
-    for (int page = 1; page <= 10; ++page) {
-        quiz.pass(wrong.at(page - 1));
-        if (QTest::currentTestFailed())
-            return;
-    }
-}
 
 void TestGrading::score_data()
 {
@@ -71,7 +57,7 @@ void TestGrading::score()
     QFETCH(double, totalWrong);
     QFETCH(QString, shown);
 
-    play(quiz, wrong);
+    QVERIFY(quiz.passAll(wrong));
     ResultPage &result = quiz.forms().result();
     QVERIFY(result.isVisible());
     QCOMPARE(QuizDriver::visibleWindows(), QList<QWidget *>{&result});
@@ -87,9 +73,9 @@ void TestGrading::score()
 void TestGrading::scoreReadsPageTenCountNotItsMark()
 {
     QuizDriver quiz;
-    quiz.passUpTo(10);
+    QVERIFY(quiz.passUpTo(10));
     QuestionPage &last = quiz.page(10);
-    quiz.choose(last, 1);
+    QVERIFY(quiz.choose(last, 1));
     QCOMPARE(last.label2()->text(), u"?"_s);
 
     // The result window grades while page 10 is still on screen; by then page 10
@@ -102,7 +88,7 @@ void TestGrading::scoreReadsPageTenCountNotItsMark()
             pageTenVisible = last.isVisible();
         }
     });
-    quiz.choose(last, 2);
+    QVERIFY(quiz.choose(last, 2));
     QCOMPARE(seenByResult, u" 1"_s);
     QVERIFY(pageTenVisible);
     QCOMPARE(quiz.forms().result().label2()->text(), u" 4"_s);
@@ -113,13 +99,8 @@ void TestGrading::lowestReachableScore()
     QuizDriver quiz;
     // Every page at the most wrong answers its count can hold.
     for (int page = 1; page <= 10; ++page) {
-        QuestionPage *current = quiz.currentPage();
-        QVERIFY(current);
-        quiz.select(*current, QuizDriver::wrongOption(page));
-        for (int i = 0; i < 32767; ++i)
-            current->command1()->click();
-        quiz.choose(*current, QuizDriver::rightOption(page));
-        QCOMPARE(current->label2()->text(), u" 32767"_s);
+        QVERIFY(quiz.pass(32767));
+        QCOMPARE(quiz.page(page).label2()->text(), u" 32767"_s);
     }
     ResultPage &result = quiz.forms().result();
     QCOMPARE(result.totalWrong(), 327670.0);

@@ -100,13 +100,13 @@ void TestPageChain::answerKey()
     QFETCH(QString, mark);
     QFETCH(QString, next);
 
-    quiz.passUpTo(page);
+    QVERIFY(quiz.passUpTo(page));
     QuestionPage *current = quiz.currentPage();
     QVERIFY(current);
     QCOMPARE(current->number(), page);
     QCOMPARE(current->windowTitle(), QString::number(page));
 
-    quiz.choose(*current, option);
+    QVERIFY(quiz.choose(*current, option));
     const QList<QWidget *> visible = QuizDriver::visibleWindows();
     QCOMPARE(visible.size(), 1);
     if (next.isEmpty()) {
@@ -134,7 +134,7 @@ void TestPageChain::pagesWithTwoOptionsHaveNoThird()
     QuizDriver quiz;
     QFETCH(int, page);
     QFETCH(int, options);
-    quiz.passUpTo(page);
+    QVERIFY(quiz.passUpTo(page));
     QuestionPage &current = quiz.page(page);
     QCOMPARE(current.findChildren<QRadioButton *>().size(), options);
     for (int i = 1; i <= options; ++i)
@@ -147,7 +147,7 @@ void TestPageChain::passingShowsNextThenHides()
     ShowRecorder recorder;
     qApp->installEventFilter(&recorder);
     for (int page = 1; page <= 10; ++page) {
-        quiz.pass(page % 3);
+        QVERIFY(quiz.pass(page % 3));
         QCOMPARE(QuizDriver::visibleWindows().size(), 1);
     }
     qApp->removeEventFilter(&recorder);
@@ -170,7 +170,7 @@ void TestPageChain::eachWindowLoadedOnceInOrder()
     QSignalSpy loads(&quiz.forms(), &Forms::loaded);
     quiz.forms().start();
     for (int page = 1; page <= 10; ++page)
-        quiz.pass(1);
+        QVERIFY(quiz.pass(1));
 
     QCOMPARE(loads.size(), 11);
     for (int i = 0; i < 11; ++i)
@@ -180,15 +180,17 @@ void TestPageChain::eachWindowLoadedOnceInOrder()
 void TestPageChain::passedPageKeepsItsState()
 {
     QuizDriver quiz;
-    quiz.passUpTo(3);
+    QVERIFY(quiz.passUpTo(3));
     QuestionPage &third = quiz.page(3);
-    quiz.choose(third, 2);
-    quiz.choose(third, 3);
+    QVERIFY(quiz.choose(third, 2));
+    QVERIFY(quiz.choose(third, 3));
     QVERIFY(!third.isVisible());
     QCOMPARE(third.label2()->text(), u" 1"_s);
     QCOMPARE(third.wrongAttempts(), 1);
     QVERIFY(third.option(3)->isChecked());
-    QCOMPARE(quiz.currentPage()->number(), 4);
+    const QuestionPage *fourth = quiz.currentPage();
+    QVERIFY(fourth);
+    QCOMPARE(fourth->number(), 4);
 }
 
 void TestPageChain::newWindowCentredWithFocusOnButton()
@@ -210,7 +212,7 @@ void TestPageChain::newWindowCentredWithFocusOnButton()
                                 .arg(available.height())));
         QCOMPARE(QApplication::focusWidget(), window.findChild<QPushButton *>(u"Command1"_s));
         if (page <= 10)
-            quiz.pass();
+            QVERIFY(quiz.pass());
     }
 }
 
@@ -226,7 +228,7 @@ void TestPageChain::closeBoxEndsTheProgram()
 {
     QuizDriver quiz;
     QFETCH(int, page);
-    quiz.passUpTo(page);
+    QVERIFY(quiz.passUpTo(page));
     QSignalSpy ended(&quiz.forms(), &Forms::ended);
     QList<QWidget *> visible = QuizDriver::visibleWindows();
     QCOMPARE(visible.size(), 1);
@@ -249,7 +251,7 @@ void TestPageChain::exitButtonEndsTheProgram()
 {
     QuizDriver quiz;
     QFETCH(bool, byKeyboard);
-    quiz.passUpTo(11);
+    QVERIFY(quiz.passUpTo(11));
     ResultPage &result = quiz.forms().result();
     QVERIFY(result.isVisible());
     QSignalSpy ended(&quiz.forms(), &Forms::ended);

@@ -49,8 +49,8 @@ void TestQuestionPage::pressWithNothingSelectedChangesNothing()
 {
     QuizDriver quiz;
     QuestionPage &page = quiz.page(1);
-    quiz.press(page);
-    quiz.press(page);
+    QVERIFY(quiz.press(page));
+    QVERIFY(quiz.press(page));
     QVERIFY(page.label2()->text().isEmpty());
     QCOMPARE(page.wrongAttempts(), 0);
     QVERIFY(page.isVisible());
@@ -61,9 +61,9 @@ void TestQuestionPage::selectingWithoutPressingChangesNothing()
 {
     QuizDriver quiz;
     QuestionPage &page = quiz.page(1);
-    quiz.select(page, 2);
-    quiz.select(page, 3);
-    quiz.select(page, 1);
+    QVERIFY(quiz.select(page, 2));
+    QVERIFY(quiz.select(page, 3));
+    QVERIFY(quiz.select(page, 1));
     QVERIFY(page.label2()->text().isEmpty());
     QCOMPARE(page.wrongAttempts(), 0);
     QVERIFY(page.option(1)->isChecked());
@@ -76,14 +76,14 @@ void TestQuestionPage::sameWrongOptionCountsEveryPress()
 {
     QuizDriver quiz;
     QuestionPage &page = quiz.page(1);
-    quiz.select(page, 3);
+    QVERIFY(quiz.select(page, 3));
     for (int press = 1; press <= 3; ++press) {
-        quiz.press(page);
+        QVERIFY(quiz.press(page));
         QCOMPARE(page.label2()->text(), u"???"_s);
         QCOMPARE(page.wrongAttempts(), press);
         QVERIFY(page.isVisible());
     }
-    quiz.choose(page, 1);
+    QVERIFY(quiz.choose(page, 1));
     QCOMPARE(page.label2()->text(), u" 3"_s);
     QVERIFY(!page.isVisible());
     QCOMPARE(page.wrongAttempts(), 3);
@@ -93,11 +93,11 @@ void TestQuestionPage::switchingWrongOptionsShowsLatestMark()
 {
     QuizDriver quiz;
     QuestionPage &page = quiz.page(1);
-    quiz.choose(page, 2);
+    QVERIFY(quiz.choose(page, 2));
     QCOMPARE(page.label2()->text(), u"?"_s);
-    quiz.choose(page, 3);
+    QVERIFY(quiz.choose(page, 3));
     QCOMPARE(page.label2()->text(), u"???"_s);
-    quiz.choose(page, 2);
+    QVERIFY(quiz.choose(page, 2));
     QCOMPARE(page.label2()->text(), u"?"_s);
     QCOMPARE(page.wrongAttempts(), 3);
 }
@@ -106,13 +106,15 @@ void TestQuestionPage::rightFirstTimeRecordsZero()
 {
     QuizDriver quiz;
     QuestionPage &first = quiz.page(1);
-    quiz.choose(first, 1);
+    QVERIFY(quiz.choose(first, 1));
     QCOMPARE(first.label2()->text(), u" 0"_s);
     QVERIFY(!first.isVisible());
-    // Page 1's right option is the top one: the tests of the options below it
-    // still ran, on the hidden page, and found nothing selected.
+    // The passed page keeps its choice and adds no wrong attempt for the
+    // options below the right one, which were not selected.
     QCOMPARE(first.wrongAttempts(), 0);
     QVERIFY(first.option(1)->isChecked());
+    QVERIFY(!first.option(2)->isChecked());
+    QVERIFY(!first.option(3)->isChecked());
 
     QuestionPage *next = quiz.currentPage();
     QVERIFY(next);
@@ -124,12 +126,13 @@ void TestQuestionPage::rightFirstTimeRecordsZero()
 void TestQuestionPage::countsArePerPage()
 {
     QuizDriver quiz;
-    quiz.pass(4);
-    quiz.pass(1);
-    QuestionPage &third = *quiz.currentPage();
-    QCOMPARE(third.number(), 3);
-    QCOMPARE(third.wrongAttempts(), 0);
-    QVERIFY(third.label2()->text().isEmpty());
+    QVERIFY(quiz.pass(4));
+    QVERIFY(quiz.pass(1));
+    const QuestionPage *third = quiz.currentPage();
+    QVERIFY(third);
+    QCOMPARE(third->number(), 3);
+    QCOMPARE(third->wrongAttempts(), 0);
+    QVERIFY(third->label2()->text().isEmpty());
     QCOMPARE(quiz.page(1).label2()->text(), u" 4"_s);
     QCOMPARE(quiz.page(2).label2()->text(), u" 1"_s);
 }
@@ -157,7 +160,7 @@ void TestQuestionPage::keysPressTheButton()
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     QVERIFY(page.label2()->text().isEmpty());
 
-    quiz.select(page, 2);
+    QVERIFY(quiz.select(page, 2));
     page.command1()->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     QCOMPARE(page.label2()->text(), u"?"_s);
@@ -168,7 +171,7 @@ void TestQuestionPage::counterStopsAtItsLimit()
 {
     QuizDriver quiz;
     QuestionPage &page = quiz.page(1);
-    quiz.select(page, 2);
+    QVERIFY(quiz.select(page, 2));
     QPushButton *next = page.command1();
     for (int i = 0; i < 32767; ++i)
         next->click();
@@ -176,15 +179,17 @@ void TestQuestionPage::counterStopsAtItsLimit()
 
     // One more wrong press shows its mark and leaves the count where it is;
     // the quiz goes on.
-    quiz.choose(page, 3);
+    QVERIFY(quiz.choose(page, 3));
     QCOMPARE(page.label2()->text(), u"???"_s);
     QCOMPARE(page.wrongAttempts(), 32767);
     QVERIFY(!quiz.forms().hasEnded());
     QVERIFY(page.isVisible());
 
-    quiz.choose(page, 1);
+    QVERIFY(quiz.choose(page, 1));
     QCOMPARE(page.label2()->text(), u" 32767"_s);
-    QCOMPARE(quiz.currentPage()->number(), 2);
+    const QuestionPage *second = quiz.currentPage();
+    QVERIFY(second);
+    QCOMPARE(second->number(), 2);
 }
 
 QTEST_MAIN(TestQuestionPage)

@@ -84,7 +84,9 @@ void TestRuntime::twipsToPixels_data()
     QTest::newRow("whole pixel") << 255 << 17;
     QTest::newRow("two thirds rounds up") << 580 << 39;
     QTest::newRow("just over half rounds up") << 878 << 59;
-    QTest::newRow("just under half rounds down") << 1478 << 99;
+    QTest::newRow("the score label's top rounds up") << 1478 << 99;
+    QTest::newRow("a third rounds down") << 1115 << 74;
+    QTest::newRow("just under half rounds down") << 1477 << 98;
     QTest::newRow("zero") << 0 << 0;
 }
 

@@ -59,7 +59,8 @@ constexpr std::array Keys{Qt::Key_Tab,  Qt::Key_Backtab, Qt::Key_Up,    Qt::Key_
 } // namespace
 
 // Long random sessions of clicks and keys, checked at every step against the model.
-// The seed comes from KOVUND_SOAK_SEED when it is set; it is printed either way.
+// Every run takes the same steps, so that a failure shows again on the next run;
+// KOVUND_SOAK_SEED sets another seed to explore with. The seed is printed either way.
 class TestSoak : public QObject
 {
     Q_OBJECT
@@ -70,9 +71,10 @@ private Q_SLOTS:
 
 void TestSoak::randomSessionsFollowTheModel()
 {
+    constexpr quint32 DefaultSeed = 20261227;
     const quint32 seed = qEnvironmentVariableIsSet("KOVUND_SOAK_SEED")
-        ? quint32(qEnvironmentVariableIntValue("KOVUND_SOAK_SEED"))
-        : QRandomGenerator::global()->generate();
+        ? qEnvironmentVariable("KOVUND_SOAK_SEED").toUInt()
+        : DefaultSeed;
     qInfo("soak seed %u", seed);
     QRandomGenerator random(seed);
     constexpr int Steps = 40000;
