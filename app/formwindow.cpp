@@ -1,12 +1,14 @@
 #include "app/formwindow.h"
 
 #include "app/commandbutton.h"
+#include "app/formlabel.h"
 #include "app/forms.h"
 
 #include <QCloseEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QMoveEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
@@ -77,10 +79,10 @@ void FormWindow::placeInScreenCentre(QMargins frame)
          available.top() + (available.height() - outer.height()) / 2);
 }
 
-QLabel *FormWindow::addLabel(const QString &name, Runtime::TwipsRect rect, Runtime::FontDef font,
-                             Runtime::TextColour colour, const QString &text)
+FormLabel *FormWindow::addLabel(const QString &name, Runtime::TwipsRect rect, Runtime::FontDef font,
+                                Runtime::TextColour colour, const QString &text)
 {
-    auto *label = new QLabel(text, this);
+    auto *label = new FormLabel(text, this);
     label->setObjectName(name);
     label->setGeometry(rect.toPixels());
     label->setFont(Runtime::formFont(font));
@@ -130,6 +132,17 @@ void FormWindow::setFirstFocus(QWidget *widget)
 {
     m_firstFocus = widget;
     widget->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWindow::paintEvent(QPaintEvent * /*event*/)
+{
+    // Drawn before the controls, so beneath them all: the texts wider than their
+    // labels, which the labels leave to the window.
+    QPainter painter(this);
+    for (const FormLabel *label : findChildren<FormLabel *>(Qt::FindDirectChildrenOnly)) {
+        if (label->isVisible() && !label->textFits())
+            label->drawWholeText(painter);
+    }
 }
 
 void FormWindow::closeEvent(QCloseEvent *event)

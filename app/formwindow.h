@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class CommandButton;
+class FormLabel;
 class QLabel;
 class QRadioButton;
 
@@ -26,8 +27,8 @@ protected:
     // The load handler, run once when the window is created, before it is first shown.
     virtual void load() = 0;
 
-    QLabel *addLabel(const QString &name, Runtime::TwipsRect rect, Runtime::FontDef font,
-                     Runtime::TextColour colour, const QString &text = {});
+    FormLabel *addLabel(const QString &name, Runtime::TwipsRect rect, Runtime::FontDef font,
+                        Runtime::TextColour colour, const QString &text = {});
     CommandButton *addCommandButton(const QString &name, Runtime::TwipsRect rect,
                                     Runtime::FontDef font, const QString &text);
     QRadioButton *addOptionButton(const QString &name, Runtime::TwipsRect rect);
@@ -36,6 +37,7 @@ protected:
     // The control that holds the focus whenever the window is shown.
     void setFirstFocus(QWidget *widget);
 
+    void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
 

@@ -1,6 +1,7 @@
 #include "pages/questionpage.h"
 
 #include "app/commandbutton.h"
+#include "app/formlabel.h"
 #include "app/forms.h"
 #include "pages/answerkey.h"
 #include "pages/pagelayout.h"

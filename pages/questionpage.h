@@ -21,7 +21,7 @@ public:
 
     int number() const { return m_number; }
     qint16 wrongAttempts() const { return m_WrongAttempts; }
-    QLabel *label2() const { return m_Label2; }
+    FormLabel *label2() const { return m_Label2; }
     QPushButton *command1() const;
     QRadioButton *option(int index) const; // 1 to 3; nullptr where the page has none
 
@@ -33,7 +33,7 @@ protected:
 
 private:
     const int m_number;
-    QLabel *m_Label2;
+    FormLabel *m_Label2;
     CommandButton *m_Command1;
     std::array<QRadioButton *, 3> m_Option{};
     qint16 m_WrongAttempts = 0;

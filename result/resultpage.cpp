@@ -1,6 +1,7 @@
 #include "result/resultpage.h"
 
 #include "app/commandbutton.h"
+#include "app/formlabel.h"
 #include "app/forms.h"
 #include "pages/questionpage.h"
 

@@ -15,8 +15,8 @@ class ResultPage : public FormWindow
 public:
     ResultPage();
 
-    QLabel *label1() const { return m_Label1; }
-    QLabel *label2() const { return m_Label2; }
+    FormLabel *label1() const { return m_Label1; }
+    FormLabel *label2() const { return m_Label2; }
     QPushButton *command1() const;
     double totalWrong() const { return m_TotalWrong; }
     qint32 score() const { return m_Score; }
@@ -29,8 +29,8 @@ protected:
 
 private:
     CommandButton *m_Command1;
-    QLabel *m_Label1;
-    QLabel *m_Label2;
+    FormLabel *m_Label1;
+    FormLabel *m_Label2;
     std::array<double, 10> m_PageWrong{};
     double m_TotalWrong = 0;
     qint32 m_Score = 0;

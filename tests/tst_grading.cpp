@@ -1,3 +1,4 @@
+#include "app/formlabel.h"
 #include "app/forms.h"
 #include "pages/questionpage.h"
 #include "quizdriver.h"

@@ -1,30 +1,37 @@
+#include "app/formlabel.h"
 #include "app/forms.h"
 #include "pages/questionpage.h"
+#include "quizdriver.h"
+#include "result/resultpage.h"
 
+#include <QAccessible>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 
-#include <optional>
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
-// What a page really draws, at whatever scale the test is run with
-// (QT_SCALE_FACTOR): the picture in its box, the option buttons on its margin.
+// What the windows really draw, at whatever scale the test is run with
+// (QT_SCALE_FACTOR): the picture in its box, the option buttons on its margin,
+// the score whole however wide it is.
 class TestRendering : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init();
-    void cleanup();
-
     void pictureFillsItsBox_data() { pages(); }
     void pictureFillsItsBox();
     void optionIndicatorsStayInTheirSquares_data() { pages(); }
     void optionIndicatorsStayInTheirSquares();
+    void scoreShownWhole_data();
+    void scoreShownWhole();
+    void widerScoreComesAndGoesOnScreen();
 
 private:
     // A question page as drawn, beside the bitmap it should show.
@@ -38,14 +45,8 @@ private:
     };
 
     static void pages();
-    Drawn renderPage(int page);
-
-    std::optional<Forms> m_forms;
+    static Drawn renderPage(Forms &forms, int page);
 };
-
-void TestRendering::init() { m_forms.emplace(); }
-
-void TestRendering::cleanup() { m_forms.reset(); }
 
 void TestRendering::pages()
 {
@@ -54,9 +55,9 @@ void TestRendering::pages()
         QTest::addRow("page %d", page) << page;
 }
 
-TestRendering::Drawn TestRendering::renderPage(int page)
+TestRendering::Drawn TestRendering::renderPage(Forms &forms, int page)
 {
-    QuestionPage &window = m_forms->page(formName(page));
+    QuestionPage &window = forms.page(formName(page));
     window.showForm();
     if (!QTest::qWaitForWindowExposed(&window))
         return {};
@@ -114,12 +115,67 @@ QRect deviceRect(const QRect &logical, qreal scale)
     return QRectF(QPointF(logical.topLeft()) * scale, QSizeF(logical.size()) * scale)
         .toAlignedRect();
 }
+
+// The smallest rectangle round the dark pixels of an area: the ink of a black text.
+QRect inkBox(const QImage &image, const QRect &area)
+{
+    QRect box;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+// Where the ink of a label's text lies, left to right in logical pixels, when the
+// text is drawn whole and centred as a whole on the label, a leading blank included.
+struct InkSpan
+{
+    qreal left;
+    qreal right;
+};
+
+InkSpan wholeTextInk(const FormLabel &label, const QString &text)
+{
+    const QFontMetricsF metrics(label.font(), &label);
+    const qsizetype blanks = text.size() - QStringView(text).trimmed().size();
+    const qreal start = QRectF(label.geometry()).center().x() - metrics.horizontalAdvance(text) / 2
+        + metrics.horizontalAdvance(text.left(blanks));
+    const QRectF glyphs = metrics.tightBoundingRect(text.mid(blanks));
+    return {start + glyphs.left(), start + glyphs.right()};
+}
+
+// Whether a box of device pixels holds that ink, give or take the hinting and
+// the blending of the edge pixels.
+bool showsInk(const QRect &ink, qreal scale, InkSpan span)
+{
+    constexpr qreal Tolerance = 1.5;
+    return !ink.isNull() && qAbs(ink.left() / scale - span.left) <= Tolerance
+        && qAbs((ink.right() + 1) / scale - span.right) <= Tolerance;
+}
+
+QString describe(const QRect &ink, qreal scale, InkSpan span)
+{
+    return u"ink from %1 to %2, the whole text from %3 to %4"_s.arg(ink.left() / scale)
+        .arg((ink.right() + 1) / scale)
+        .arg(span.left)
+        .arg(span.right);
+}
+
+QImage grabbed(QWidget &window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
 } // namespace
 
 void TestRendering::pictureFillsItsBox()
 {
     QFETCH(int, page);
-    const Drawn drawn = renderPage(page);
+    Forms forms;
+    const Drawn drawn = renderPage(forms, page);
     QVERIFY(!drawn.shown.isNull());
     QVERIFY(!drawn.picture.isNull());
     const QImage &shown = drawn.shown;
@@ -155,7 +211,8 @@ void TestRendering::pictureFillsItsBox()
 void TestRendering::optionIndicatorsStayInTheirSquares()
 {
     QFETCH(int, page);
-    const Drawn drawn = renderPage(page);
+    Forms forms;
+    const Drawn drawn = renderPage(forms, page);
     QVERIFY(!drawn.shown.isNull());
     QVERIFY(!drawn.picture.isNull());
     const QColor background(221, 221, 221);
@@ -181,6 +238,114 @@ void TestRendering::optionIndicatorsStayInTheirSquares()
         // A round indicator covers a good part of its square.
         QVERIFY2(painted > square.width() * square.height() / 4,
                  qPrintable(option->objectName() + u" is not drawn"_s));
+    }
+}
+
+void TestRendering::scoreShownWhole_data()
+{
+    QTest::addColumn<WrongPattern>("wrong");
+    QTest::addColumn<QString>("score");
+    QTest::newRow("5, no wrong answer") << WrongPattern(10, 0) << u" 5"_s;
+    QTest::newRow("-1, the first score below zero")
+        << WrongPattern{24, 0, 0, 0, 0, 0, 0, 0, 0, 0} << u"-1"_s;
+    QTest::newRow("-1000, wider than the label")
+        << WrongPattern{4020, 0, 0, 0, 0, 0, 0, 0, 0, 0} << u"-1000"_s;
+    QTest::newRow("-81912, every count at its limit") << WrongPattern(10, 32767) << u"-81912"_s;
+}
+
+void TestRendering::scoreShownWhole()
+{
+    QFETCH(WrongPattern, wrong);
+    QFETCH(QString, score);
+    QuizDriver quiz;
+    QVERIFY(quiz.passAll(wrong));
+    ResultPage &result = quiz.forms().result();
+    FormLabel &label = *result.label2();
+    QCOMPARE(label.text(), score);
+    QVERIFY(QTest::qWaitForWindowExposed(&result));
+    const QImage shown = grabbed(result);
+    const qreal scale = shown.devicePixelRatio();
+
+    // The label keeps its place, and a screen reader reads the score from it.
+    QCOMPARE(label.geometry(), QRect(240, 99, 49, 33));
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&label);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->text(QAccessible::Name), score);
+
+    // The whole text, centred on the label, within the label's rows.
+    const QRect rows = deviceRect(QRect(0, label.y(), result.width(), label.height()), scale);
+    const QRect ink = inkBox(shown, rows);
+    const InkSpan whole = wholeTextInk(label, score);
+    QVERIFY2(showsInk(ink, scale, whole), qPrintable(describe(ink, scale, whole)));
+    QVERIFY2(ink.top() > rows.top() && ink.bottom() < rows.bottom(),
+             "the text runs into the label's top or bottom edge");
+
+    // A minus sign comes first: a short bar halfway up the digits.
+    if (score.startsWith(u'-')) {
+        const QFontMetricsF metrics(label.font(), &label);
+        const int minusWidth
+            = qMax(1, qFloor(metrics.tightBoundingRect(u"-"_s).width() * scale) - 1);
+        const QRect bar = inkBox(shown, QRect(ink.left(), ink.top(), minusWidth, ink.height()));
+        const int quarter = ink.height() / 4;
+        QVERIFY2(!bar.isNull() && bar.height() <= quarter && bar.top() > ink.top() + quarter
+                     && bar.bottom() < ink.bottom() - quarter,
+                 "no minus sign before the digits");
+    }
+
+    // Everywhere else the window is as it is with the highest score.
+    label.setText(u" 5"_s);
+    const QImage reference = grabbed(result);
+    const QFontMetricsF metrics(label.font(), &label);
+    const qreal half = std::max({metrics.horizontalAdvance(score),
+                                 metrics.horizontalAdvance(u" 5"_s), qreal(label.width())})
+            / 2
+        + 2;
+    const QRectF text(QRectF(label.geometry()).center().x() - half, label.y(), 2 * half,
+                      label.height());
+    const QRect spared = deviceRect(text.toAlignedRect(), scale).adjusted(-1, -1, 1, 1);
+    int changed = 0;
+    QPoint first;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (!spared.contains(x, y) && shown.pixel(x, y) != reference.pixel(x, y)
+                && changed++ == 0)
+                first = QPoint(x, y);
+        }
+    }
+    QVERIFY2(changed == 0,
+             qPrintable(u"%1 pixels differ beside the score, the first at %2,%3"_s.arg(changed)
+                            .arg(first.x())
+                            .arg(first.y())));
+}
+
+void TestRendering::widerScoreComesAndGoesOnScreen()
+{
+    QuizDriver quiz;
+    QVERIFY(quiz.passAll(WrongPattern(10, 0)));
+    ResultPage &result = quiz.forms().result();
+    FormLabel &label = *result.label2();
+    QVERIFY(QTest::qWaitForWindowExposed(&result));
+
+    // The window as the screen shows it, redrawn only where it was told to be.
+    const auto onScreen = [&] {
+        return result.screen()
+            ->grabWindow(result.winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const qreal scale = result.devicePixelRatioF();
+    if (onScreen().size() != result.size() * scale)
+        QSKIP("this screen grabs windows at their logical size only");
+    const QRect rows = deviceRect(QRect(0, label.y(), result.width(), label.height()), scale);
+
+    // A wider text shows whole at once, and when a narrow one replaces it,
+    // nothing of it stays beside the label.
+    for (const QString &score : {u"-81912"_s, u"-1"_s, u"-1000"_s, u" 5"_s}) {
+        label.setText(score);
+        const InkSpan whole = wholeTextInk(label, score);
+        QTRY_VERIFY2(
+            showsInk(inkBox(onScreen(), rows), scale, whole),
+            qPrintable(score + u": "_s + describe(inkBox(onScreen(), rows), scale, whole)));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "app/formlabel.h"
 #include "app/forms.h"
 #include "pages/answerkey.h"
 #include "pages/questionpage.h"
