@@ -26,14 +26,23 @@ struct Goal
 };
 
 // What the quiz is held to.
-constexpr Goal StartupGoal{Goal::RatioAtMost, 1.15};
+constexpr Goal StartupGoal{Goal::RatioAtMost, 1.10};
 constexpr Goal PageChangeGoal{Goal::MillisecondsBelow, 8};
 constexpr Goal SlowestPageGoal{Goal::MillisecondsBelow, 16};
-constexpr Goal PeakMemoryGoal{Goal::RatioAtMost, 1.25};
+constexpr Goal PeakMemoryGoal{Goal::RatioAtMost, 1.15};
 
 QString milliseconds(double ns) { return QString::number(ns / NsPerMs, 'f', 2) + u" ms"_s; }
 
 QString mebibytes(double kib) { return QString::number(kib / KiBPerMiB, 'f', 1) + u" MiB"_s; }
+
+QString ratio(double quiz, double floor) { return QString::number(quiz / floor, 'f', 2); }
+
+QString residentKinds(const std::array<Samples, 3> &resident)
+{
+    return u"%1 / %2 / %3"_s.arg(mebibytes(resident.at(0).median()),
+                                 mebibytes(resident.at(1).median()),
+                                 mebibytes(resident.at(2).median()));
+}
 
 // The slowest page's median over the runs.
 template <std::size_t N> double slowestPage(const std::array<Samples, N> &pages)
@@ -75,15 +84,18 @@ bool BenchRunner::run()
     const QString pause = QString::number(m_options.pauseMs);
     for (int round = 0; round < m_options.warmUps + m_options.runs; ++round) {
         const bool counted = round >= m_options.warmUps;
+        const QStringList chained{u"--windows"_s, QString::number(WindowCount), u"--pause-ms"_s,
+                                  pause};
         const auto quiz = runProgram(m_options.quizProgram, {u"--pause-ms"_s, pause});
-        const auto floor = runProgram(m_options.floorProgram, {});
-        const auto chain = runProgram(
-            m_options.floorProgram,
-            {u"--windows"_s, QString::number(PageChanges + 1), u"--pause-ms"_s, pause});
         const auto textFloor = runProgram(m_options.floorProgram, {u"--text"_s});
-        if (!quiz || !floor || !chain || !textFloor)
+        const auto textChain
+            = runProgram(m_options.floorProgram, QStringList{u"--text"_s} + chained);
+        const auto bareFloor = runProgram(m_options.floorProgram, {});
+        const auto chain = runProgram(m_options.floorProgram, chained);
+        if (!quiz || !textFloor || !textChain || !bareFloor || !chain)
             return false;
-        if (quiz->pageChanges.size() != PageChanges || chain->pageChanges.size() != PageChanges) {
+        if (quiz->pageChanges.size() != PageChanges || chain->pageChanges.size() != PageChanges
+            || textChain->pageChanges.size() != PageChanges) {
             warn(u"a run did not report all %1 page changes"_s.arg(PageChanges));
             return false;
         }
@@ -91,8 +103,8 @@ bool BenchRunner::run()
             continue;
 
         addPhases(m_quizStartup, *quiz);
-        addPhases(m_floorStartup, *floor);
         addPhases(m_textFloorStartup, *textFloor);
+        addPhases(m_bareFloorStartup, *bareFloor);
         for (int i = 0; i < PageChanges; ++i) {
             const RunReport::PageChange &change = quiz->pageChanges.at(i);
             m_quizBuilt.at(i).add(double(change.builtNs));
@@ -102,12 +114,14 @@ bool BenchRunner::run()
         }
         for (std::size_t kind = 0; kind < quiz->residentKiB.size(); ++kind) {
             m_quizResident.at(kind).add(double(quiz->residentKiB.at(kind)));
-            m_floorResident.at(kind).add(double(floor->residentKiB.at(kind)));
+            m_textChainResident.at(kind).add(double(textChain->residentKiB.at(kind)));
+            m_bareFloorResident.at(kind).add(double(bareFloor->residentKiB.at(kind)));
         }
         m_quizPeak.add(double(quiz->peakResidentKiB));
-        m_floorPeak.add(double(floor->peakResidentKiB));
-        m_floorChainPeak.add(double(chain->peakResidentKiB));
+        m_textChainPeak.add(double(textChain->peakResidentKiB));
         m_textFloorPeak.add(double(textFloor->peakResidentKiB));
+        m_bareFloorPeak.add(double(bareFloor->peakResidentKiB));
+        m_bareChainPeak.add(double(chain->peakResidentKiB));
     }
     return true;
 }
@@ -191,14 +205,16 @@ bool BenchRunner::print(QTextStream &out) const
 
     const Samples quizPages = pooled(m_quizDrawn);
     const Samples floorPages = pooled(m_floorDrawn);
+    const double quizStartup = phase(m_quizStartup, u"drawn"_s).median();
+    const double bareStartup = phase(m_bareFloorStartup, u"drawn"_s).median();
     const QList<Row> rows{
-        row(u"start-up to first window"_s, phase(m_quizStartup, u"drawn"_s).median(),
-            phase(m_floorStartup, u"drawn"_s).median(), false, StartupGoal),
+        row(u"start-up to first window"_s, quizStartup,
+            phase(m_textFloorStartup, u"drawn"_s).median(), false, StartupGoal),
         row(u"page change, all pages"_s, quizPages.median(), floorPages.median(), false,
             PageChangeGoal),
         row(u"page change, slowest page"_s, slowestPage(m_quizDrawn), slowestPage(m_floorDrawn),
             false, SlowestPageGoal),
-        row(u"peak resident memory"_s, m_quizPeak.median(), m_floorPeak.median(), true,
+        row(u"peak resident memory"_s, m_quizPeak.median(), m_textChainPeak.median(), true,
             PeakMemoryGoal),
     };
 
@@ -218,6 +234,16 @@ bool BenchRunner::print(QTextStream &out) const
             << (r.met ? u"yes"_s : u"NO"_s) << u'\n';
         allMet = allMet && r.met;
     }
+    out << u"\nThe floors: for start-up, one empty window with the line «Далее» in the quiz's "
+           u"font; for a page change, a new empty window shown and the one before hidden; for "
+           u"peak memory, %1 windows with that line shown in turn and all kept.\n"_s.arg(
+               WindowCount);
+    out << u"Against the bare empty window, with no text (no goal): start-up %1 against %2, "
+           u"ratio %3; peak resident memory %4 against %5, ratio %6.\n"_s.arg(
+               milliseconds(quizStartup), milliseconds(bareStartup),
+               ratio(quizStartup, bareStartup), mebibytes(m_quizPeak.median()),
+               mebibytes(m_bareFloorPeak.median()),
+               ratio(m_quizPeak.median(), m_bareFloorPeak.median()));
 
     static constexpr std::array<std::pair<QStringView, QStringView>, 5> PhaseNames{{
         {u"main", u"main() entered"},
@@ -227,25 +253,24 @@ bool BenchRunner::print(QTextStream &out) const
         {u"drawn", u"that expose handled (drawn)"},
     }};
     out << u"\nStart-up, from the runner starting the program (medians):\n"_s;
-    out << u"phase                           quiz        floor       floor with text\n"_s;
+    out << u"phase                           quiz        floor       bare window\n"_s;
     for (const auto &[name, description] : PhaseNames) {
         out << description.toString().leftJustified(32)
             << milliseconds(phase(m_quizStartup, name.toString()).median()).leftJustified(12)
-            << milliseconds(phase(m_floorStartup, name.toString()).median()).leftJustified(12)
-            << milliseconds(phase(m_textFloorStartup, name.toString()).median()) << u'\n';
+            << milliseconds(phase(m_textFloorStartup, name.toString()).median()).leftJustified(12)
+            << milliseconds(phase(m_bareFloorStartup, name.toString()).median()) << u'\n';
     }
     out << u'\n';
     out << u"Slowest single page change of all runs: quiz %1, floor %2.\n"_s.arg(
         milliseconds(quizPages.max()), milliseconds(floorPages.max()));
-    out << u"Resident at the end, anonymous / file-backed / shared memory: quiz %1 / %2 / %3, "
-           u"floor %4 / %5 / %6.\n"_s.arg(
-               mebibytes(m_quizResident.at(0).median()), mebibytes(m_quizResident.at(1).median()),
-               mebibytes(m_quizResident.at(2).median()), mebibytes(m_floorResident.at(0).median()),
-               mebibytes(m_floorResident.at(1).median()),
-               mebibytes(m_floorResident.at(2).median()));
-    out << u"Peak resident memory of the floor with a line of text: %1; with 11 windows shown in "
-           u"turn: %2.\n"_s.arg(mebibytes(m_textFloorPeak.median()),
-                                mebibytes(m_floorChainPeak.median()));
+    out << u"Resident at the end, anonymous / file-backed / shared memory: quiz %1, floor %2, "
+           u"bare window %3.\n"_s.arg(residentKinds(m_quizResident),
+                                      residentKinds(m_textChainResident),
+                                      residentKinds(m_bareFloorResident));
+    out << u"Peak resident memory of one window with the line of text: %1; of %2 bare windows "
+           u"shown in turn: %3.\n"_s.arg(mebibytes(m_textFloorPeak.median()))
+               .arg(WindowCount)
+               .arg(mebibytes(m_bareChainPeak.median()));
 
     out << u"\nEach page change, from the press of «Далее» (medians; floor: a new empty window):\n"_s;
     out << u"page       built       exposed     drawn       slowest     floor drawn\n"_s;

@@ -14,6 +14,10 @@ struct RunReport;
 
 // Starts the quiz and the floor programs over and over, one after the other in
 // each round so that both see the same machine, and sets their figures side by side.
+// Any window that draws text pays for starting the font system, so start-up is held
+// to one window with a line of text in the quiz's font, and peak memory to eleven
+// such windows shown in turn and kept, as the quiz keeps its eleven. The bare empty
+// window is measured too, to show what the text costs.
 class BenchRunner
 {
 public:
@@ -40,6 +44,7 @@ private:
     std::optional<RunReport> runProgram(const QString &program, const QStringList &arguments);
 
     static constexpr int PageChanges = 10;
+    static constexpr int WindowCount = PageChanges + 1;
 
     Options m_options;
     QString m_loadBefore;
@@ -51,16 +56,18 @@ private:
     static const Samples &phase(const Phases &phases, const QString &name);
 
     Phases m_quizStartup;
-    Phases m_floorStartup;
     Phases m_textFloorStartup;
+    Phases m_bareFloorStartup;
     std::array<Samples, PageChanges> m_quizBuilt;
     std::array<Samples, PageChanges> m_quizExposed;
     std::array<Samples, PageChanges> m_quizDrawn;
     std::array<Samples, PageChanges> m_floorDrawn;
     std::array<Samples, 3> m_quizResident;
-    std::array<Samples, 3> m_floorResident;
+    std::array<Samples, 3> m_textChainResident;
+    std::array<Samples, 3> m_bareFloorResident;
     Samples m_quizPeak;
-    Samples m_floorPeak;
-    Samples m_floorChainPeak;
+    Samples m_textChainPeak;
     Samples m_textFloorPeak;
+    Samples m_bareFloorPeak;
+    Samples m_bareChainPeak;
 };

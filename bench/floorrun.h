@@ -14,10 +14,11 @@ class QWidget;
 
 // The least a Qt Widgets program can do to put up the quiz's windows: empty
 // top-level widgets of the first page's client size, captioned "1", "2" and on.
-// With one window it is the floor for start-up and memory; with a chain of them,
-// each shown while the one before it is hidden, it is the floor for a change of page.
-// With a line of text in each window it tells what drawing any text at all costs.
-// Reports in the same form as QuizRun, then the program ends.
+// With a chain of them, each shown while the one before it is hidden and kept, it
+// is the floor for a change of page. With a line of text in each window, one window
+// is the floor for start-up and a chain of eleven the floor for memory; without the
+// text they tell what the text costs. Reports in the same form as QuizRun, then the
+// program ends.
 class FloorRun : public QObject
 {
     Q_OBJECT

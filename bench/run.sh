@@ -50,10 +50,13 @@ fi
 runner="$bench_build/bench/kovund_bench_runner"
 
 # A display of its own: Xvfb picks a free number and writes it once it takes clients.
+# -noreset keeps the server as it is when the last client goes, as the end-to-end
+# tests run it, so no program starts on a server that is just being reset.
 start_xvfb() {
     local display_file="$work_dir/display"
     : >"$display_file"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>"$work_dir/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+        3>"$display_file" 2>"$work_dir/xvfb.log" &
     xvfb_pid=$!
     local tries number
     for ((tries = 0; tries < 200; ++tries)); do
