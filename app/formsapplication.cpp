@@ -1,5 +1,6 @@
 #include "app/formsapplication.h"
 
+#include "app/appinfo.h"
 #include "app/forms.h"
 
 #include <QMessageBox>
@@ -13,10 +14,10 @@ FormsApplication::FormsApplication(int &argc, char **argv)
 {
     // No display name: Qt would add it to every window's caption ("1 — Kovund"),
     // and each window's caption is its own, "1" to "10" and "Результат".
-    setApplicationName(u"Kovund"_s);
-    setOrganizationName(u"Dalvreck"_s);
-    setApplicationVersion(u"1.00"_s);
-    setDesktopFileName(u"kovund"_s);
+    setApplicationName(AppInfo::name.toString());
+    setOrganizationName(AppInfo::organization.toString());
+    setApplicationVersion(AppInfo::version.toString());
+    setDesktopFileName(AppInfo::desktopFileName.toString());
     // The program ends through its exit button or a window's close box, never
     // because the page it has just passed was hidden.
     setQuitOnLastWindowClosed(false);

@@ -5,8 +5,11 @@
 include(GNUInstallDirs)
 
 cmake_path(SET kovund_packaging_dir NORMALIZE "${CMAKE_CURRENT_LIST_DIR}/../packaging")
-set(kovund_desktop_entry "${kovund_packaging_dir}/kovund.desktop")
 set(kovund_version_resource "${kovund_packaging_dir}/bruskolin.rc")
+
+# The desktop entry carries the program's name, so it is made from the project's.
+set(kovund_desktop_entry "${CMAKE_BINARY_DIR}/packaging/${kovund_desktop_file_name}.desktop")
+configure_file("${kovund_packaging_dir}/kovund.desktop.in" "${kovund_desktop_entry}" @ONLY)
 
 install(TARGETS Bruskolin
     RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
@@ -29,7 +32,7 @@ add_test(NAME install_layout
         "-DBUILD_DIR=${CMAKE_BINARY_DIR}"
         "-DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-check"
         "-DPROGRAM=${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:Bruskolin>"
-        "-DDESKTOP_ENTRY=${CMAKE_INSTALL_DATADIR}/applications/kovund.desktop"
+        "-DDESKTOP_ENTRY=${CMAKE_INSTALL_DATADIR}/applications/${kovund_desktop_file_name}.desktop"
         "-DDESKTOP_ENTRY_SOURCE=${kovund_desktop_entry}"
         -P "${CMAKE_CURRENT_LIST_DIR}/CheckInstall.cmake"
 )
@@ -74,12 +77,12 @@ if(KOVUND_WINDRES AND KOVUND_BASH)
                 "${KOVUND_WINDRES}" "${kovund_version_resource}"
                 "${CMAKE_CURRENT_BINARY_DIR}/bruskolin.res"
                 "${PROJECT_VERSION}" 041904E3
-                "CompanyName=Dalvreck"
+                "CompanyName=${KOVUND_ORGANIZATION}"
                 "ProductName=${PROJECT_NAME}"
                 "InternalName=Bruskolin"
                 "OriginalFilename=Bruskolin.exe"
                 "FileDescription=${kovund_description}"
-                -- ${kovund_windres_arguments}
+                -- ${kovund_windres_arguments} "--include-dir=${kovund_generated_dir}"
         )
     else()
         message(STATUS "No Windows headers for windres: the version resource is not checked")

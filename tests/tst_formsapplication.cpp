@@ -1,3 +1,4 @@
+#include "app/appinfo.h"
 #include "app/forms.h"
 #include "app/formsapplication.h"
 #include "pages/questionpage.h"
@@ -53,9 +54,10 @@ void TestFormsApplication::errorInHandlerIsReportedAndEnds()
 
 void TestFormsApplication::metadata()
 {
-    QCOMPARE(QApplication::applicationName(), u"Kovund"_s);
-    QCOMPARE(QApplication::organizationName(), u"Dalvreck"_s);
-    QCOMPARE(QApplication::applicationVersion(), u"1.00"_s);
+    QCOMPARE(QApplication::applicationName(), AppInfo::name.toString());
+    QCOMPARE(QApplication::organizationName(), AppInfo::organization.toString());
+    QCOMPARE(QApplication::applicationVersion(), AppInfo::version.toString());
+    QCOMPARE(QGuiApplication::desktopFileName(), AppInfo::desktopFileName.toString());
 }
 
 int main(int argc, char *argv[])
