@@ -1,4 +1,3 @@
-#include "app/appinfo.h"
 #include "app/forms.h"
 #include "app/formsapplication.h"
 #include "pages/questionpage.h"
@@ -54,10 +53,11 @@ void TestFormsApplication::errorInHandlerIsReportedAndEnds()
 
 void TestFormsApplication::metadata()
 {
-    QCOMPARE(QApplication::applicationName(), AppInfo::name.toString());
-    QCOMPARE(QApplication::organizationName(), AppInfo::organization.toString());
-    QCOMPARE(QApplication::applicationVersion(), AppInfo::version.toString());
-    QCOMPARE(QGuiApplication::desktopFileName(), AppInfo::desktopFileName.toString());
+    // The values the project is defined with, as the desktop and settings see them.
+    QCOMPARE(QApplication::applicationName(), u"Kovund"_s);
+    QCOMPARE(QApplication::organizationName(), u"Dalvreck"_s);
+    QCOMPARE(QApplication::applicationVersion(), u"1.00"_s);
+    QCOMPARE(QGuiApplication::desktopFileName(), u"kovund"_s);
 }
 
 int main(int argc, char *argv[])
