@@ -55,6 +55,40 @@ void TestRendering::pages()
         QTest::addRow("page %d", page) << page;
 }
 
+namespace {
+// A window as it draws itself, in device pixels.
+QImage grabbed(QWidget &window)
+{
+    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The device pixels of an area that a check finds wrong: how many, and the first.
+struct Mismatches
+{
+    int count = 0;
+    QPoint first;
+
+    QString describe(QStringView what) const
+    {
+        return u"%1 pixels differ%2, the first at %3,%4"_s.arg(count).arg(what).arg(first.x()).arg(
+            first.y());
+    }
+};
+
+template <typename Wrong> Mismatches findMismatches(const QRect &area, Wrong wrong)
+{
+    Mismatches found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint device(x, y);
+            if (wrong(device) && found.count++ == 0)
+                found.first = device;
+        }
+    }
+    return found;
+}
+} // namespace
+
 TestRendering::Drawn TestRendering::renderPage(Forms &forms, int page)
 {
     QuestionPage &window = forms.page(formName(page));
@@ -62,7 +96,7 @@ TestRendering::Drawn TestRendering::renderPage(Forms &forms, int page)
     if (!QTest::qWaitForWindowExposed(&window))
         return {};
     Drawn drawn;
-    drawn.shown = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    drawn.shown = grabbed(window);
     drawn.scale = drawn.shown.devicePixelRatio();
     drawn.window = &window;
     drawn.box = window.findChild<QLabel *>(u"Picture1"_s)->geometry();
@@ -164,11 +198,6 @@ QString describe(const QRect &ink, qreal scale, InkSpan span)
         .arg(span.left)
         .arg(span.right);
 }
-
-QImage grabbed(QWidget &window)
-{
-    return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
 } // namespace
 
 void TestRendering::pictureFillsItsBox()
@@ -190,22 +219,12 @@ void TestRendering::pictureFillsItsBox()
     QList<QRect> buttons;
     for (const QRadioButton *option : drawn.window->findChildren<QRadioButton *>())
         buttons.append(deviceRect(option->geometry(), scale).adjusted(-1, -1, 1, 1));
-    int mismatches = 0;
-    QPoint first;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QPoint device(x, y);
-            if (std::any_of(buttons.begin(), buttons.end(),
-                            [&](const QRect &b) { return b.contains(device); }))
-                continue;
-            if (!showsPicture(shown, device, picture, box.topLeft()) && mismatches++ == 0)
-                first = device;
-        }
-    }
-    QVERIFY2(mismatches == 0,
-             qPrintable(u"%1 pixels differ, the first at %2,%3"_s.arg(mismatches)
-                            .arg(first.x())
-                            .arg(first.y())));
+    const Mismatches mismatches = findMismatches(area, [&](QPoint device) {
+        const bool underButton = std::any_of(buttons.begin(), buttons.end(),
+                                             [&](const QRect &b) { return b.contains(device); });
+        return !underButton && !showsPicture(shown, device, picture, box.topLeft());
+    });
+    QVERIFY2(mismatches.count == 0, qPrintable(mismatches.describe(u"")));
 }
 
 void TestRendering::optionIndicatorsStayInTheirSquares()
@@ -265,6 +284,7 @@ void TestRendering::scoreShownWhole()
     QVERIFY(QTest::qWaitForWindowExposed(&result));
     const QImage shown = grabbed(result);
     const qreal scale = shown.devicePixelRatio();
+    const QFontMetricsF metrics(label.font(), &label);
 
     // The label keeps its place, and a screen reader reads the score from it.
     QCOMPARE(label.geometry(), QRect(240, 99, 49, 33));
@@ -282,7 +302,6 @@ void TestRendering::scoreShownWhole()
 
     // A minus sign comes first: a short bar halfway up the digits.
     if (score.startsWith(u'-')) {
-        const QFontMetricsF metrics(label.font(), &label);
         const int minusWidth
             = qMax(1, qFloor(metrics.tightBoundingRect(u"-"_s).width() * scale) - 1);
         const QRect bar = inkBox(shown, QRect(ink.left(), ink.top(), minusWidth, ink.height()));
@@ -295,7 +314,6 @@ void TestRendering::scoreShownWhole()
     // Everywhere else the window is as it is with the highest score.
     label.setText(u" 5"_s);
     const QImage reference = grabbed(result);
-    const QFontMetricsF metrics(label.font(), &label);
     const qreal half = std::max({metrics.horizontalAdvance(score),
                                  metrics.horizontalAdvance(u" 5"_s), qreal(label.width())})
             / 2
@@ -303,19 +321,10 @@ void TestRendering::scoreShownWhole()
     const QRectF text(QRectF(label.geometry()).center().x() - half, label.y(), 2 * half,
                       label.height());
     const QRect spared = deviceRect(text.toAlignedRect(), scale).adjusted(-1, -1, 1, 1);
-    int changed = 0;
-    QPoint first;
-    for (int y = 0; y < shown.height(); ++y) {
-        for (int x = 0; x < shown.width(); ++x) {
-            if (!spared.contains(x, y) && shown.pixel(x, y) != reference.pixel(x, y)
-                && changed++ == 0)
-                first = QPoint(x, y);
-        }
-    }
-    QVERIFY2(changed == 0,
-             qPrintable(u"%1 pixels differ beside the score, the first at %2,%3"_s.arg(changed)
-                            .arg(first.x())
-                            .arg(first.y())));
+    const Mismatches changed = findMismatches(shown.rect(), [&](QPoint device) {
+        return !spared.contains(device) && shown.pixel(device) != reference.pixel(device);
+    });
+    QVERIFY2(changed.count == 0, qPrintable(changed.describe(u" beside the score")));
 }
 
 void TestRendering::widerScoreComesAndGoesOnScreen()
